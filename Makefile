@@ -1,0 +1,43 @@
+# The two commands of the README: `make play` and `make test`. Both install what they need first.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: play build test test-build bench sheets deps test-deps clean format
+
+deps:
+	@scripts/install-deps.sh
+
+test-deps:
+	@scripts/install-deps.sh --test
+
+# Release build in build/, the game and its Data folder side by side.
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake --build build -j $(JOBS)
+
+play: build
+	cd build && ./kolbi
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in build-test/, then every test.
+test-build: test-deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKOLBI_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	cmake --build build-test -j $(JOBS)
+
+test: test-build
+	cd build-test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Benchmarks measure; they never fail a build.
+bench: build
+	cmake --build build -j $(JOBS) --target benchmarks
+	cd build && for b in bench/*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Contact sheets of every world, the piece and the levels, for reviewing the art.
+sheets: build
+	cmake --build build -j $(JOBS) --target sheets
+
+format:
+	find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-test

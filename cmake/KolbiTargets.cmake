@@ -1,0 +1,31 @@
+# One library per subsystem folder. Each exposes only its own folder as include path and links
+# only what it states, so a header from a folder it does not depend on is simply not found.
+#
+# Layering, lowest first (each may use the ones before it):
+#   platform -> core -> graphics -> media -> shell -> ui -> rules -> app
+#
+# kolbi_library(NAME folder SOURCES ... DEPENDS ...)
+function(kolbi_library name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${K_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${K_DEPENDS} PRIVATE ${K_PRIVATE_DEPENDS})
+endfunction()
+
+# Code above the platform may not call the C library's process, time, file or console services;
+# the header turns them into compile errors that name the call to use instead.
+set(KOLBI_FORBIDDEN_HEADER ${CMAKE_SOURCE_DIR}/src/framework/core/forbidden.h)
+function(kolbi_forbid_system_calls name)
+  target_compile_options(${name} PRIVATE -include ${KOLBI_FORBIDDEN_HEADER})
+endfunction()
+
+# kolbi_test(NAME SOURCES ... DEPENDS ...): one GoogleTest program, each test registered with CTest.
+function(kolbi_test name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_link_libraries(${name} PRIVATE ${K_DEPENDS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+# Used by `make play` and `make test`; safe to run again (it does nothing when all are present).
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-mixer-dev
+  libcairo2-dev libpango1.0-dev libfontconfig1-dev libcups2-dev
+  fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Tools for headless screenshots and document checks; only the tests need them.
+if [ "${1:-}" = "--test" ]; then
+  packages+=(xvfb xauth imagemagick poppler-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1; then
+  run=(sudo)
+else
+  echo "These Debian packages are needed but missing: ${missing[*]}" >&2
+  echo "Install them (as root: apt-get install ${missing[*]}) and run make again." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${run[@]}" apt-get update -qq || true
+"${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

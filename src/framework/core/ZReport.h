@@ -1,0 +1,12 @@
+// The framework's three report boxes (and the plain information box): the caption is the
+// reporting method's qualified name, the text its message.
+#pragma once
+
+// Error box: ends the process (exit code 0) when closed.
+[[noreturn]] void showErrorBox(const char* caption, const char* text);
+// Warning box: the program goes on.
+void showWarningBox(const char* caption, const char* text);
+// Not-implemented box: caption "Not Implemented!", the method's name as the text.
+void showNotImplementedBox(const char* methodName);
+// Information box without icon.
+void showInformationBox(const char* caption, const char* text);

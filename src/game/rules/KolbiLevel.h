@@ -1,0 +1,57 @@
+// KolbiLevel: the board of the level being played, a grid of 20 x 13 object codes, with the
+// conversions between cells, grid indexes and window pixels.
+#pragma once
+#include <cstdint>
+
+#include "ObjectCode.h"
+#include "ZPoint.h"
+#include "ZRectangle.h"
+#include "ZThing.h"
+
+class ZSprite;
+
+class KolbiLevel : public ZThing {
+public:
+    KolbiLevel();
+    ~KolbiLevel() override;
+
+    // The cell's code; bad coordinates are reported and give 0.
+    ObjectCode getObject(std::int16_t x, std::int16_t y);
+    // Draws the cell's image for the code, then stores the code. Bad coordinates are reported
+    // and change nothing.
+    void setObject(std::int16_t x, std::int16_t y, ObjectCode code);
+
+    std::int16_t getIndexFromXY(std::int16_t x, std::int16_t y);
+    void getXYFromIndex(std::int16_t index, std::int16_t& x, std::int16_t& y);
+    // Top-left window pixel of the cell; bad coordinates are reported, the outputs untouched.
+    void getPixelLocation(std::int16_t x, std::int16_t y, std::int16_t& px, std::int16_t& py);
+    // The cell under a window pixel, clamped to the board; never reports.
+    void getXYFromPixel(std::int16_t px, std::int16_t py, std::int16_t& x, std::int16_t& y) const;
+    ZRectangle getBoardRect() const;
+
+    void lifeCollected();
+    void clearLevel();
+
+    std::int16_t getLivesToCollect() const { return livesToCollect; }
+    const ZPoint& getOrigin() const { return origin; }
+    // Raw access for the level files and the play field (index 0..259, unchecked by design of
+    // the callers, which loop over the whole grid).
+    ObjectCode cellAt(int index) const { return cells[index]; }
+    void setCellAt(int index, ObjectCode code) { cells[index] = code; }
+
+    // The play field's part of setObject: builds the cell's picture or sprite for the code.
+    // It arrives with the play field; until then cells have no image.
+    void placeObjectImage(std::int16_t x, std::int16_t y, ObjectCode code);
+
+private:
+    static bool validCell(std::int16_t x, std::int16_t y) {
+        return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
+    }
+
+    ZPoint origin;
+    ObjectCode cells[kBoardCells];
+    ZThing* piece;        // the live playing piece (held), or none
+    ZThing* backPicture;  // the level's background picture (held), or none
+    ZSprite* cellSprites[kBoardCells];  // not held: the sprite window owns them
+    std::int16_t livesToCollect;
+};

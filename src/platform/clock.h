@@ -1,0 +1,26 @@
+// The millisecond clock, real or simulated, and the short pause of a poll that found no work.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since the clock started, 32 bits, wrapping after about 49.7 days. Every
+// difference the framework takes is modulo 2^32.
+std::uint32_t clockMilliseconds();
+
+// The simulated clock: time stands still until the program waits (idlePause) or a test advances
+// it. With it, a run is fast and exactly repeatable. `startAt` lets tests put the clock close to
+// the wrap.
+void useSimulatedClock(std::uint32_t startAt = 0);
+void useRealClock();
+bool isClockSimulated();
+// Moves the simulated clock forward (does nothing under the real clock).
+void advanceSimulatedClock(std::uint32_t milliseconds);
+
+// Called by every polling loop of the program when a pass found nothing to do: yields the
+// processor for about a millisecond under the real clock, advances the simulated clock by one
+// millisecond instead. This keeps an idle program off the processor and makes every busy wait
+// end under the simulated clock.
+void idlePause();
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// The state of the keyboard and the mouse, as the framework asks for it: a key table in Windows
+// virtual-key numbers, the pointer in display coordinates, the cursor's show counter and shape.
+//
+// The platform keeps this state itself. The host feeds it from SDL events on every pump; tests
+// feed it directly (or through the host's injected events). Queries first let the host pump its
+// pending events (see setInputRefresher), so a busy loop that only polls keys still sees them.
+#pragma once
+
+namespace platform {
+
+// Virtual-key numbers used by the framework and the game.
+namespace vk {
+constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18;  // Menu = Alt
+constexpr int Pause = 19, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35;
+constexpr int Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
+constexpr int F1 = 112, F10 = 121, F11 = 122;
+}  // namespace vk
+
+// Key and button table (0..255). Numbers outside it read as up and are ignored when set.
+bool isKeyDown(int virtualKey);
+void setKeyDown(int virtualKey, bool down);
+void releaseAllKeys();
+
+// Pointer position in display coordinates.
+void getPointerPosition(int* x, int* y);
+// Records where the pointer is (the host, from motion events).
+void setPointerPosition(int x, int y);
+// The program moves the pointer (SetCursorPos). The host moves the real pointer too, or, while
+// the cursor is hidden, keeps it in relative mode so that motion keeps arriving.
+void warpPointer(int x, int y);
+
+// The cursor's show counter (ShowCursor): +1 or -1, returns the new value. The cursor is shown
+// while the counter is 0 or more. Starts at 0.
+int changeCursorCounter(bool show);
+int cursorCounter();
+
+enum class CursorShape { Arrow, Wait, IBeam, Cross };
+void setCursorShape(CursorShape shape);
+CursorShape cursorShape();
+
+// Hooks for the host: `refresher` runs before each query so that pending host events reach the
+// table; `warper` runs after warpPointer records a programmatic move.
+void setInputRefresher(void (*refresher)());
+void setPointerWarper(void (*warper)(int x, int y));
+
+}  // namespace platform

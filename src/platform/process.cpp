@@ -1,0 +1,30 @@
+// Ending the process and finding the program's folder.
+#include "process.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+void endProcess(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(exitCode);
+}
+
+bool enterProgramFolder() {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return false;
+    buffer[n] = '\0';
+    std::string path(buffer);
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return false;
+    std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+    return chdir(folder.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// Reports to standard error, and to the presenter the host installs.
+#include "report.h"
+
+#include <cstdio>
+
+#include "process.h"
+
+namespace platform {
+namespace {
+ReportPresenter presenter = nullptr;
+
+const char* kindName(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::Error: return "error";
+        case ReportKind::Warning: return "warning";
+        case ReportKind::NotImplemented: return "not-implemented";
+        case ReportKind::Information: return "information";
+    }
+    return "report";
+}
+}  // namespace
+
+void setReportPresenter(ReportPresenter p) { presenter = p; }
+
+void showReport(ReportKind kind, const char* caption, const char* text) {
+    if (caption == nullptr) caption = "";
+    if (text == nullptr) text = "";
+    std::fprintf(stderr, "%s box: %s: %s\n", kindName(kind), caption, text);
+    std::fflush(stderr);
+    if (presenter != nullptr) presenter(kind, caption, text);
+    if (kind == ReportKind::Error) endProcess(0);
+}
+
+}  // namespace platform

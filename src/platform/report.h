@@ -1,0 +1,25 @@
+// Reports: the one entry through which the framework tells the user about misuse and failures.
+// Every error box, warning box and not-implemented box of the system goes through showReport.
+#pragma once
+
+namespace platform {
+
+enum class ReportKind {
+    Error,           // error icon; the process ends (exit code 0) once the box is closed
+    Warning,         // warning icon; the caller goes on
+    NotImplemented,  // error icon, caption "Not Implemented!"; the caller goes on
+    Information,     // no icon or the information icon; the caller goes on
+};
+
+// Shows a report box with the given caption and text. Each report is also written to standard
+// error as "<kind> box: <caption>: <text>", so that a run without a display still tells what
+// happened. An Error report never returns: it ends the process with exit code 0 and no clean-up.
+void showReport(ReportKind kind, const char* caption, const char* text);
+
+// The presenter draws the box and waits for the user to close it (a modal box inside the display
+// once the host runs). Without one, reports are only written to standard error. The presenter is
+// called after the standard-error line is written; it returns when the box is dismissed.
+using ReportPresenter = void (*)(ReportKind kind, const char* caption, const char* text);
+void setReportPresenter(ReportPresenter presenter);
+
+}  // namespace platform
