@@ -20,8 +20,8 @@ constexpr TextAlignment alignmentFromJustification(int justification) {
 
 struct TextStyle {
     FontDescription font;
-    Pixel colour = 0;            // text colour
-    bool opaque = false;         // true: the rectangle is filled with `background` first
+    Pixel colour = 0;     // text colour
+    bool opaque = false;  // true: the rectangle is filled with `background` first
     Pixel background = 0xFFFFFF;
     TextAlignment alignment = TextAlignment::Left;
 };
