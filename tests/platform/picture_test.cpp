@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -309,4 +311,19 @@ TEST(PictureDecoder, WritesPng) {
     EXPECT_FALSE(platform::writePngFile(platform::PixelView{}, path));
     EXPECT_FALSE(platform::writePngFile(platform::PixelView{pixels.data(), 6, 4, 6},
                                         "/nonexistent-folder/x.png"));
+}
+
+// The fuzz corpus itself: its valid pictures decode, its damaged ones do not.
+TEST(PictureDecoder, CorpusFilesDecodeAsTheirNamesSay) {
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KOLBI_PICTURE_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Picture p;
+        const bool valid = entry.path().filename().string().rfind("valid-", 0) == 0;
+        EXPECT_EQ(platform::decodePictureFile(bytes.data(), bytes.size(), &p), valid)
+            << entry.path();
+        ++seen;
+    }
+    EXPECT_GE(seen, 20);
 }
