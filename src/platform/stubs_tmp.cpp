@@ -49,9 +49,4 @@ const char* resolvedFaceName(const FontDescription&) {
 }
 void drawText(DrawingContext&, const char*, std::size_t, const PixelRect&, const TextStyle&) {}
 
-void registerResources(const ResourceEntry*, std::size_t) {}
-bool findResource(const char*, int, const unsigned char**, std::size_t*) {
-    return false;
-}
-
 }  // namespace platform
