@@ -49,27 +49,4 @@ const char* resolvedFaceName(const FontDescription&) {
 }
 void drawText(DrawingContext&, const char*, std::size_t, const PixelRect&, const TextStyle&) {}
 
-bool decodePackedPicture(const unsigned char*, std::size_t, Picture* out) {
-    out->clear();
-    return false;
-}
-bool decodePictureFile(const unsigned char*, std::size_t, Picture* out) {
-    out->clear();
-    return false;
-}
-bool readPackedPictureSize(const unsigned char*, std::size_t, int*, int*) {
-    return false;
-}
-std::vector<unsigned char> encodePictureFile(const PixelView&) {
-    return {};
-}
-bool writePngFile(const PixelView&, const std::string&) {
-    return false;
-}
-
-void registerResources(const ResourceEntry*, std::size_t) {}
-bool findResource(const char*, int, const unsigned char**, std::size_t*) {
-    return false;
-}
-
 }  // namespace platform
