@@ -22,9 +22,9 @@ constexpr int kToolCaptionHeight = 16;  // SM_CYSMCAPTION
 
 bool hasCaption(std::uint32_t s) { return (s & style::Caption) == style::Caption; }
 
-void fill(PixelView v, Rect r, Pixel p) {
+void fill(PixelView v, PixelRect r, Pixel p) {
     r = intersectRects(r, makeRect(0, 0, v.width, v.height));
-    for (int y = r.top; y < r.bottom; ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right, p);
+    for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), p);
 }
 
 void put(PixelView v, int x, int y, Pixel p) {
@@ -32,18 +32,18 @@ void put(PixelView v, int x, int y, Pixel p) {
 }
 
 // One ring of a 3D edge: top and left in `light`, bottom and right in `dark`.
-void ring(PixelView v, Rect r, Pixel light, Pixel dark) {
-    if (r.isEmpty()) return;
-    fill(v, {r.left, r.top, r.right - 1, r.top + 1}, light);
-    fill(v, {r.left, r.top, r.left + 1, r.bottom - 1}, light);
-    fill(v, {r.left, r.bottom - 1, r.right, r.bottom}, dark);
-    fill(v, {r.right - 1, r.top, r.right, r.bottom}, dark);
+void ring(PixelView v, PixelRect r, Pixel light, Pixel dark) {
+    if (r.empty()) return;
+    fill(v, edgesRect(r.left, r.top, r.right() - 1, r.top + 1), light);
+    fill(v, edgesRect(r.left, r.top, r.left + 1, r.bottom() - 1), light);
+    fill(v, edgesRect(r.left, r.bottom() - 1, r.right(), r.bottom()), dark);
+    fill(v, edgesRect(r.right() - 1, r.top, r.right(), r.bottom()), dark);
 }
 
-Rect shrink(Rect r, int n) { return {r.left + n, r.top + n, r.right - n, r.bottom - n}; }
+PixelRect shrink(PixelRect r, int n) { return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n}; }
 
 // The raised (or pressed) edge of a push button or caption box, face inside.
-void buttonFace(PixelView v, Rect r, bool pressed) {
+void buttonFace(PixelView v, PixelRect r, bool pressed) {
     fill(v, r, kFace);
     if (pressed) {
         ring(v, r, kBlack, kWhite);
@@ -75,13 +75,13 @@ void glyph(PixelView v, int x, int y, const char* const (&rows)[N], Pixel p) {
 }
 
 template <std::size_t N>
-void boxGlyph(PixelView v, Rect box, const char* const (&rows)[N], bool pressed, bool enabled) {
+void boxGlyph(PixelView v, PixelRect box, const char* const (&rows)[N], bool pressed, bool enabled) {
     int w = 0;
     while (rows[0][w] != '\0') ++w;
     int h = static_cast<int>(N);
     // Centred in the face inside the edges, one pixel further down-right when pressed.
-    int x = box.left + (box.width() - w) / 2 + (pressed ? 1 : 0);
-    int y = box.top + (box.height() - h) / 2 + (pressed ? 1 : 0);
+    int x = box.left + (box.width - w) / 2 + (pressed ? 1 : 0);
+    int y = box.top + (box.height - h) / 2 + (pressed ? 1 : 0);
     if (enabled) {
         glyph(v, x, y, rows, kBlack);
     } else {
@@ -102,36 +102,35 @@ FrameLayout frameLayout(std::uint32_t s, std::uint32_t ex, int width, int height
     if (hasCaption(s)) {
         bool tool = (ex & extended::ToolWindow) != 0;
         int h = tool ? kToolCaptionHeight : kCaptionHeight;
-        l.caption = {l.border, top, width - l.border, top + h};
+        l.caption = edgesRect(l.border, top, width - l.border, top + h);
         top += h;
         // Boxes: 2 pixels in from the right and the top of the caption band.
         int boxW = tool ? 12 : 16, boxH = tool ? 10 : 14;
-        int right = l.caption.right - 2;
+        int right = l.caption.right() - 2;
         int boxTop = l.caption.top + 2;
         if ((s & style::SystemMenu) != 0) {
-            l.closeBox = {right - boxW, boxTop, right, boxTop + boxH};
+            l.closeBox = edgesRect(right - boxW, boxTop, right, boxTop + boxH);
             right = l.closeBox.left - 2;
             if (!tool && (s & (style::MaximizeBox | style::MinimizeBox)) != 0) {
-                l.maximizeBox = {right - boxW, boxTop, right, boxTop + boxH};
-                l.minimizeBox = {right - 2 * boxW, boxTop, right - boxW, boxTop + boxH};
+                l.maximizeBox = edgesRect(right - boxW, boxTop, right, boxTop + boxH);
+                l.minimizeBox = edgesRect(right - 2 * boxW, boxTop, right - boxW, boxTop + boxH);
             }
             if (!tool && (ex & extended::ModalFrame) == 0)
-                l.iconBox = {l.caption.left + 1, l.caption.top + 1, l.caption.left + 17,
-                             l.caption.top + 17};
+                l.iconBox = edgesRect(l.caption.left + 1, l.caption.top + 1, l.caption.left + 17,
+                             l.caption.top + 17);
         }
     }
     if (menuBarHeight > 0) {
-        l.menuBar = {l.border, top, width - l.border, top + menuBarHeight};
+        l.menuBar = edgesRect(l.border, top, width - l.border, top + menuBarHeight);
         top += menuBarHeight;
     }
-    l.client = {l.border, top, std::max(l.border, width - l.border),
-                std::max(top, height - l.border)};
-    if (l.client.left > l.client.right) l.client.right = l.client.left;
+    l.client = edgesRect(l.border, top, std::max(l.border, width - l.border),
+                         std::max(top, height - l.border));
     return l;
 }
 
 int frameHitCode(const Window& w, int x, int y) {
-    int width = w.outer.width(), height = w.outer.height();
+    int width = w.outer.width, height = w.outer.height;
     if (x < 0 || y < 0 || x >= width || y >= height) return hit::Nowhere;
     FrameLayout l = frameLayout(w.style, w.extendedStyle, width, height, w.menuBarHeight);
     if (l.client.contains(x, y)) return hit::Client;
@@ -163,7 +162,7 @@ void paintFrame(Window& w) {
     PixelView v = w.outerView();
     if (v.empty()) return;
     FrameLayout l = frameLayout(w.style, w.extendedStyle, v.width, v.height, w.menuBarHeight);
-    Rect all = makeRect(0, 0, v.width, v.height);
+    PixelRect all = makeRect(0, 0, v.width, v.height);
     if (l.border == 1) {
         ring(v, all, kBlack, kBlack);
     } else if (l.border >= 3) {
@@ -171,15 +170,15 @@ void paintFrame(Window& w) {
         ring(v, shrink(all, 1), kWhite, kShadow);
         for (int i = 2; i < l.border; ++i) ring(v, shrink(all, i), kFace, kFace);
     }
-    if (!l.caption.isEmpty()) {
+    if (!l.caption.empty()) {
         bool active = isWindowShownActive(w);
         bool tool = (w.extendedStyle & extended::ToolWindow) != 0;
-        Rect band = l.caption;
-        fill(v, {band.left, band.bottom - 1, band.right, band.bottom}, kFace);
-        band.bottom -= 1;
+        PixelRect band = l.caption;
+        fill(v, edgesRect(band.left, band.bottom() - 1, band.right(), band.bottom()), kFace);
+        band.height -= 1;
         fill(v, band, active ? kActiveCaption : kInactiveCaption);
         int textLeft = band.left + 2;
-        if (!l.iconBox.isEmpty()) {
+        if (!l.iconBox.empty()) {
             if (const PixelView* icon = captionIcon()) {
                 for (int y = 0; y < std::min(16, icon->height); ++y)
                     for (int x = 0; x < std::min(16, icon->width); ++x) {
@@ -187,23 +186,23 @@ void paintFrame(Window& w) {
                         // The top byte of an icon pixel is its opacity.
                         if ((p >> 24) >= 0x80) put(v, l.iconBox.left + x, l.iconBox.top + y, p);
                     }
-                textLeft = l.iconBox.right + 2;
+                textLeft = l.iconBox.right() + 2;
             }
         }
-        int textRight = band.right - 2;
-        for (Rect box : {l.closeBox, l.maximizeBox, l.minimizeBox})
-            if (!box.isEmpty()) textRight = std::min(textRight, box.left - 2);
+        int textRight = band.right() - 2;
+        for (PixelRect box : {l.closeBox, l.maximizeBox, l.minimizeBox})
+            if (!box.empty()) textRight = std::min(textRight, box.left - 2);
         if (textRight > textLeft && !w.title.empty()) {
             UiTextStyle ts;
             ts.bold = true;
             ts.pointSize = tool ? 7 : 8;
             ts.colour = active ? kWhite : kInactiveCaptionText;
-            Rect textRect{textLeft, band.top, textRight, band.bottom};
+            PixelRect textRect = edgesRect(textLeft, band.top, textRight, band.bottom());
             drawUiTextLine(v, textRect, w.title, ts);
         }
         bool maxEnabled = (w.style & style::MaximizeBox) != 0;
         bool minEnabled = (w.style & style::MinimizeBox) != 0;
-        if (!l.closeBox.isEmpty()) {
+        if (!l.closeBox.empty()) {
             bool pressed = w.pressedFramePart == hit::Close;
             buttonFace(v, l.closeBox, pressed);
             if (tool)
@@ -211,7 +210,7 @@ void paintFrame(Window& w) {
             else
                 boxGlyph(v, l.closeBox, kCloseGlyph, pressed, true);
         }
-        if (!l.maximizeBox.isEmpty()) {
+        if (!l.maximizeBox.empty()) {
             bool pressed = w.pressedFramePart == hit::MaximizeButton;
             buttonFace(v, l.maximizeBox, pressed);
             if (w.maximized)
@@ -223,9 +222,9 @@ void paintFrame(Window& w) {
             boxGlyph(v, l.minimizeBox, kMinimizeGlyph, minPressed, minEnabled);
         }
     }
-    if (!l.menuBar.isEmpty()) {
-        PixelView band{v.row(l.menuBar.top) + l.menuBar.left, l.menuBar.width(),
-                       l.menuBar.height(), v.stride};
+    if (!l.menuBar.empty()) {
+        PixelView band{v.row(l.menuBar.top) + l.menuBar.left, l.menuBar.width,
+                       l.menuBar.height, v.stride};
         const MenuBarHooks* hooks = menuBarHooks();
         if (hooks != nullptr && hooks->paint != nullptr)
             hooks->paint(w.handle, band, isWindowShownActive(w));
@@ -233,7 +232,7 @@ void paintFrame(Window& w) {
             fill(v, l.menuBar, kFace);
     }
     if (isShownOnDisplay(w)) {
-        Rect outer = screenOuterRect(w);
+        PixelRect outer = screenOuterRect(w);
         markDisplayChanged(outer);
     }
 }

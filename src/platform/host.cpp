@@ -43,8 +43,8 @@ struct Host {
     int width = 640, height = 480, depth = 32;
     std::vector<Pixel> display;
 
-    std::vector<Rect> changed;    // display areas to compose and present
-    std::vector<Rect> presented;  // what the last present showed
+    std::vector<PixelRect> changed;    // display areas to compose and present
+    std::vector<PixelRect> presented;  // what the last present showed
     bool wholeWindow = true;      // the host window needs clearing (bars included)
 
     int scale = 1;
@@ -86,32 +86,32 @@ PixelView displayView() {
 
 // --- The virtual display and its composition ------------------------------------------------
 
-void copyWindow(Window& w, const Rect& area, const Rect& clip) {
+void copyWindow(Window& w, const PixelRect& area, const PixelRect& clip) {
     if (!w.visible || w.minimized) return;
-    Rect outer = screenOuterRect(w);
-    Rect r = intersectRects(intersectRects(outer, area), clip);
-    if (!r.isEmpty()) {
-        for (int y = r.top; y < r.bottom; ++y) {
+    PixelRect outer = screenOuterRect(w);
+    PixelRect r = intersectRects(intersectRects(outer, area), clip);
+    if (!r.empty()) {
+        for (int y = r.top; y < r.bottom(); ++y) {
             const Pixel* from = w.pixels.data() +
                                 static_cast<long>(y - outer.top) * w.pixelWidth +
                                 (r.left - outer.left);
-            std::copy(from, from + r.width(), displayView().row(y) + r.left);
+            std::copy(from, from + r.width, displayView().row(y) + r.left);
         }
     }
     if (w.children.empty()) return;
-    Rect childClip = intersectRects(screenClientRect(w), clip);
-    if (childClip.isEmpty()) return;
+    PixelRect childClip = intersectRects(screenClientRect(w), clip);
+    if (childClip.empty()) return;
     for (WindowHandle c : w.children)
         if (Window* child = findWindow(c)) copyWindow(*child, area, childClip);
 }
 
-void composeArea(const Rect& area) {
+void composeArea(const PixelRect& area) {
     PixelView v = displayView();
-    Rect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
-    if (r.isEmpty()) return;
-    for (int y = r.top; y < r.bottom; ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right, kDesktop);
+    PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
+    if (r.empty()) return;
+    for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
     const auto& order = windowOrder();
-    Rect all = makeRect(0, 0, v.width, v.height);
+    PixelRect all = makeRect(0, 0, v.width, v.height);
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (Window* w = findWindow(*it)) copyWindow(*w, r, all);
 }
@@ -143,10 +143,10 @@ void updateLayout() {
 }
 
 // Copies one display area into the window surface, scaled. Answers the surface rectangle.
-SDL_Rect showArea(SDL_Surface* surface, const Rect& area) {
+SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
     int s = host.scale;
-    SDL_Rect target{host.offsetX + area.left * s, host.offsetY + area.top * s, area.width() * s,
-                    area.height() * s};
+    SDL_Rect target{host.offsetX + area.left * s, host.offsetY + area.top * s, area.width * s,
+                    area.height * s};
     SDL_Rect clip{0, 0, surface->w, surface->h};
     SDL_Rect visible;
     if (!SDL_IntersectRect(&target, &clip, &visible)) return SDL_Rect{0, 0, 0, 0};
@@ -169,7 +169,7 @@ SDL_Rect showArea(SDL_Surface* surface, const Rect& area) {
             host.display.data(), host.width, host.height, 32, host.width * 4,
             SDL_PIXELFORMAT_RGB888);
         if (view != nullptr) {
-            SDL_Rect from{area.left, area.top, area.width(), area.height()};
+            SDL_Rect from{area.left, area.top, area.width, area.height};
             SDL_Rect to = target;
             SDL_BlitScaled(view, &from, surface, &to);
             SDL_FreeSurface(view);
@@ -424,21 +424,21 @@ void warpHostPointer(int x, int y) {
     SDL_WarpMouseInWindow(host.window, wx, wy);
 }
 
-void markDisplayChanged(const Rect& area) {
+void markDisplayChanged(const PixelRect& area) {
     if (!host.running) return;
-    Rect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
-    if (r.isEmpty()) return;
+    PixelRect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
+    if (r.empty()) return;
     auto& changed = host.changed;
-    for (Rect& c : changed) {
-        if (intersectRects(c, r) == r) return;  // already covered
+    for (PixelRect& c : changed) {
+        if (sameRect(intersectRects(c, r), r)) return;  // already covered
     }
     changed.erase(std::remove_if(changed.begin(), changed.end(),
-                                 [&](const Rect& c) { return intersectRects(c, r) == c; }),
+                                 [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
                   changed.end());
     if (changed.size() >= kMostAreas) {
         // Too many pieces: one rectangle around them all costs less than the bookkeeping.
-        Rect all = r;
-        for (const Rect& c : changed) all = unionRects(all, c);
+        PixelRect all = r;
+        for (const PixelRect& c : changed) all = unionRects(all, c);
         changed.clear();
         changed.push_back(all);
         return;
@@ -538,7 +538,7 @@ void presentDisplay() {
     if (!host.running) return;
     host.presented.clear();
     if (host.changed.empty() && !host.wholeWindow) return;
-    for (const Rect& r : host.changed) detail::composeArea(r);
+    for (const PixelRect& r : host.changed) detail::composeArea(r);
     host.presented.swap(host.changed);
     host.changed.clear();
     if (host.window == nullptr) {
@@ -549,14 +549,14 @@ void presentDisplay() {
     if (surface == nullptr) return;
     if (host.wholeWindow) {
         detail::clearWindowSurface(surface);
-        for (const Rect& r : host.presented) detail::showArea(surface, r);
+        for (const PixelRect& r : host.presented) detail::showArea(surface, r);
         SDL_UpdateWindowSurface(host.window);
         host.wholeWindow = false;
         return;
     }
     SDL_Rect rects[detail::kMostAreas + 1];
     int count = 0;
-    for (const Rect& r : host.presented) {
+    for (const PixelRect& r : host.presented) {
         SDL_Rect shown = detail::showArea(surface, r);
         if (shown.w > 0 && shown.h > 0 && count < static_cast<int>(std::size(rects)))
             rects[count++] = shown;
@@ -567,7 +567,7 @@ void presentDisplay() {
 PixelView displayPixels() {
     if (!host.running) return {};
     // Compose without taking the areas from the next present.
-    for (const Rect& r : host.changed) detail::composeArea(r);
+    for (const PixelRect& r : host.changed) detail::composeArea(r);
     return detail::displayView();
 }
 
@@ -590,7 +590,7 @@ bool writeDisplayImage(const std::string& path) {
     return std::fclose(f) == 0;
 }
 
-const std::vector<Rect>& lastPresentedAreas() { return host.presented; }
+const std::vector<PixelRect>& lastPresentedAreas() { return host.presented; }
 
 void injectKey(int virtualKey, bool down) {
     SDL_Event e{};

@@ -51,7 +51,7 @@ PixelView displayPixels();
 bool writeDisplayImage(const std::string& path);
 // The display rectangles that the last presentDisplay composed and showed (empty when nothing
 // had changed). For tests of the changed-area bookkeeping.
-const std::vector<Rect>& lastPresentedAreas();
+const std::vector<PixelRect>& lastPresentedAreas();
 
 // Test input. Each call turns into the SDL event a real device would give and is pushed into
 // SDL's own queue, so that it goes the same way as real input (through pumpHostEvents).

@@ -51,7 +51,7 @@ struct FrameTracking {
     WindowHandle window = 0;
     int part = 0;
     int startX = 0, startY = 0;
-    Rect startOuter;
+    PixelRect startOuter;
 };
 FrameTracking tracking;
 
@@ -114,34 +114,36 @@ void trackTo(int x, int y) {
         return;
     }
     int dx = x - tracking.startX, dy = y - tracking.startY;
-    Rect r = tracking.startOuter;
+    PixelRect r = tracking.startOuter;
     if (tracking.part == hit::Caption) {
-        moveWindow(w->handle, r.left + dx, r.top + dy, r.width(), r.height(), false);
+        moveWindow(w->handle, r.left + dx, r.top + dy, r.width, r.height, false);
         return;
     }
     if (isSizingPart(tracking.part)) {
         int p = tracking.part;
-        if (p == hit::Left || p == hit::TopLeft || p == hit::BottomLeft) r.left += dx;
-        if (p == hit::Right || p == hit::TopRight || p == hit::BottomRight) r.right += dx;
-        if (p == hit::Top || p == hit::TopLeft || p == hit::TopRight) r.top += dy;
-        if (p == hit::Bottom || p == hit::BottomLeft || p == hit::BottomRight) r.bottom += dy;
+        int left = r.left, top = r.top, right = r.right(), bottom = r.bottom();
+        if (p == hit::Left || p == hit::TopLeft || p == hit::BottomLeft) left += dx;
+        if (p == hit::Right || p == hit::TopRight || p == hit::BottomRight) right += dx;
+        if (p == hit::Top || p == hit::TopLeft || p == hit::TopRight) top += dy;
+        if (p == hit::Bottom || p == hit::BottomLeft || p == hit::BottomRight) bottom += dy;
         // The smallest window still shows its frame, caption and boxes.
-        Rect frame = outerRectForClient({}, w->style, w->extendedStyle, w->menuBarHeight > 0);
-        int minW = std::max(frame.width(), (w->style & style::Caption) == style::Caption ? 112 : 0);
-        int minH = frame.height();
-        if (r.width() < minW) {
-            if (r.left != tracking.startOuter.left)
-                r.left = r.right - minW;
+        PixelRect frame = outerRectForClient({}, w->style, w->extendedStyle, w->menuBarHeight > 0);
+        int minW = std::max(frame.width, (w->style & style::Caption) == style::Caption ? 112 : 0);
+        int minH = frame.height;
+        if (right - left < minW) {
+            if (left != tracking.startOuter.left)
+                left = right - minW;
             else
-                r.right = r.left + minW;
+                right = left + minW;
         }
-        if (r.height() < minH) {
-            if (r.top != tracking.startOuter.top)
-                r.top = r.bottom - minH;
+        if (bottom - top < minH) {
+            if (top != tracking.startOuter.top)
+                top = bottom - minH;
             else
-                r.bottom = r.top + minH;
+                bottom = top + minH;
         }
-        moveWindow(w->handle, r.left, r.top, r.width(), r.height(), false);
+        r = edgesRect(left, top, right, bottom);
+        moveWindow(w->handle, r.left, r.top, r.width, r.height, false);
         return;
     }
     if (isBoxPart(tracking.part)) {
@@ -354,7 +356,7 @@ bool matches(const Message& m, WindowHandle window, std::uint32_t first, std::ui
 WindowHandle windowToPaint(WindowHandle filter) {
     for (WindowHandle h : allWindows()) {
         Window* w = findWindow(h);
-        if (w == nullptr || w->update.isEmpty() || !isShownOnDisplay(*w)) continue;
+        if (w == nullptr || w->update.empty() || !isShownOnDisplay(*w)) continue;
         if (filter != 0 && !isWithin(h, filter)) continue;
         return h;
     }
@@ -641,10 +643,10 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
         case message::EraseBackground: {
             auto* session = reinterpret_cast<PaintSession*>(wParam);
             if (session == nullptr || !w->hasBackground) return 0;
-            Rect area = intersectRects(session->area, makeRect(0, 0, session->pixels.width,
+            PixelRect area = intersectRects(session->area, makeRect(0, 0, session->pixels.width,
                                                                session->pixels.height));
-            for (int y = area.top; y < area.bottom; ++y)
-                std::fill(session->pixels.row(y) + area.left, session->pixels.row(y) + area.right,
+            for (int y = area.top; y < area.bottom(); ++y)
+                std::fill(session->pixels.row(y) + area.left, session->pixels.row(y) + area.right(),
                           w->background);
             return 1;
         }
@@ -658,17 +660,17 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
     }
 }
 
-void invalidateRect(WindowHandle window, const Rect* area, bool erase) {
+void invalidateRect(WindowHandle window, const PixelRect* area, bool erase) {
     Window* w = findWindow(window);
     if (w == nullptr) return;
-    Rect all = makeRect(0, 0, w->client.width(), w->client.height());
-    Rect r = intersectRects(area != nullptr ? *area : all, all);
-    if (r.isEmpty()) return;
+    PixelRect all = makeRect(0, 0, w->client.width, w->client.height);
+    PixelRect r = intersectRects(area != nullptr ? *area : all, all);
+    if (r.empty()) return;
     w->update = unionRects(w->update, r);
     w->erase = w->erase || erase;
 }
 
-void validateRect(WindowHandle window, const Rect* area) {
+void validateRect(WindowHandle window, const PixelRect* area) {
     Window* w = findWindow(window);
     if (w == nullptr) return;
     if (area == nullptr) {
@@ -677,26 +679,30 @@ void validateRect(WindowHandle window, const Rect* area) {
         return;
     }
     // The update area is one rectangle: it shrinks only where a side is covered completely.
-    Rect u = w->update;
-    Rect v = intersectRects(*area, u);
-    if (v.isEmpty()) return;
-    if (v == u) {
+    PixelRect u = w->update;
+    PixelRect v = intersectRects(*area, u);
+    if (v.empty()) return;
+    if (sameRect(v, u)) {
         w->update = {};
         w->erase = false;
-    } else if (v.left == u.left && v.right == u.right) {
-        if (v.top == u.top) u.top = v.bottom;
-        else if (v.bottom == u.bottom) u.bottom = v.top;
+    } else if (v.left == u.left && v.right() == u.right()) {
+        if (v.top == u.top)
+            u = edgesRect(u.left, v.bottom(), u.right(), u.bottom());
+        else if (v.bottom() == u.bottom())
+            u = edgesRect(u.left, u.top, u.right(), v.top);
         w->update = u;
-    } else if (v.top == u.top && v.bottom == u.bottom) {
-        if (v.left == u.left) u.left = v.right;
-        else if (v.right == u.right) u.right = v.left;
+    } else if (v.top == u.top && v.bottom() == u.bottom()) {
+        if (v.left == u.left)
+            u = edgesRect(v.right(), u.top, u.right(), u.bottom());
+        else if (v.right() == u.right())
+            u = edgesRect(u.left, u.top, v.left, u.bottom());
         w->update = u;
     }
 }
 
-bool getUpdateRect(WindowHandle window, Rect* area) {
+bool getUpdateRect(WindowHandle window, PixelRect* area) {
     Window* w = findWindow(window);
-    if (w == nullptr || w->update.isEmpty()) {
+    if (w == nullptr || w->update.empty()) {
         if (area != nullptr) *area = {};
         return false;
     }
@@ -706,7 +712,7 @@ bool getUpdateRect(WindowHandle window, Rect* area) {
 
 void updateWindow(WindowHandle window) {
     Window* w = findWindow(window);
-    if (w == nullptr || w->update.isEmpty() || !detail::isShownOnDisplay(*w)) return;
+    if (w == nullptr || w->update.empty() || !detail::isShownOnDisplay(*w)) return;
     sendMessage(window, message::Paint);
 }
 
@@ -730,7 +736,7 @@ PaintSession beginPaint(WindowHandle window) {
 }
 
 void endPaint(const PaintSession& session) {
-    if (!session.area.isEmpty()) markWindowDrawn(session.window, session.area);
+    if (!session.area.empty()) markWindowDrawn(session.window, session.area);
 }
 
 bool registerHotKey(int id, unsigned modifiers, int virtualKey) {

@@ -187,10 +187,10 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t message,
 
 // The update area. `area` null means the whole client area; `erase` asks for the erase message
 // when the window is painted.
-void invalidateRect(WindowHandle window, const Rect* area, bool erase);
-void validateRect(WindowHandle window, const Rect* area);
+void invalidateRect(WindowHandle window, const PixelRect* area, bool erase);
+void validateRect(WindowHandle window, const PixelRect* area);
 // The window's update area in client coordinates; false when it has none.
-bool getUpdateRect(WindowHandle window, Rect* area);
+bool getUpdateRect(WindowHandle window, PixelRect* area);
 // Paints the window at once when it has an update area (UpdateWindow).
 void updateWindow(WindowHandle window);
 
@@ -199,7 +199,7 @@ void updateWindow(WindowHandle window);
 struct PaintSession {
     WindowHandle window = 0;
     PixelView pixels;  // the whole client area
-    Rect area;         // the update area, client coordinates (clip to it)
+    PixelRect area;         // the update area, client coordinates (clip to it)
     bool erase = false;
 };
 PaintSession beginPaint(WindowHandle window);

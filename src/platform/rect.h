@@ -1,41 +1,32 @@
-// A rectangle of pixels in the Win32 RECT form: left and top inclusive, right and bottom
-// exclusive. Used for windows, update areas and the display's changed areas.
+// Helpers on PixelRect (pixels.h) for window geometry: rectangles given by their edges, moved,
+// joined and compared.
 #pragma once
+#include "pixels.h"
 
 namespace platform {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    bool operator==(const Rect&) const = default;
-};
-
-inline Rect makeRect(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
+// The rectangle from left/top (inclusive) to right/bottom (exclusive), Win32 RECT style.
+constexpr PixelRect edgesRect(int left, int top, int right, int bottom) {
+    return {left, top, right - left, bottom - top};
 }
-
-// The common part of two rectangles (empty when they do not meet).
-inline Rect intersectRects(const Rect& a, const Rect& b) {
-    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    if (r.isEmpty()) return {};
-    return r;
+constexpr PixelRect makeRect(int left, int top, int width, int height) {
+    return {left, top, width, height};
 }
-
+constexpr PixelRect offsetRect(const PixelRect& r, int dx, int dy) {
+    return {r.left + dx, r.top + dy, r.width, r.height};
+}
+inline bool sameRect(const PixelRect& a, const PixelRect& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
 // The smallest rectangle holding both; an empty rectangle adds nothing.
-inline Rect unionRects(const Rect& a, const Rect& b) {
-    if (a.isEmpty()) return b;
-    if (b.isEmpty()) return a;
-    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+inline PixelRect unionRects(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    int left = a.left < b.left ? a.left : b.left;
+    int top = a.top < b.top ? a.top : b.top;
+    int right = a.right() > b.right() ? a.right() : b.right();
+    int bottom = a.bottom() > b.bottom() ? a.bottom() : b.bottom();
+    return edgesRect(left, top, right, bottom);
 }
 
 }  // namespace platform

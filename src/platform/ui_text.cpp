@@ -1,123 +1,133 @@
-// Text of the platform's own interface through pango on a cairo surface over the pixels.
+// The interface text of frames and message boxes, through the drawing layer's fonts and text.
 #include "ui_text.h"
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
+#include <cstring>
 
-#include <memory>
+#include "drawing.h"
+#include "fonts.h"
+#include "text.h"
 
 namespace platform::detail {
 namespace {
 
-// Framework text is 8-bit; anything that is not valid UTF-8 is taken as Latin-1.
-std::string toUtf8(const std::string& text) {
-    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+FontDescription fontFor(const UiTextStyle& style) {
+    FontDescription font = systemGuiFont();
+    font.height = fontHeightForPoints(style.pointSize, 96);
+    font.weight = style.bold ? 700 : 400;
+    return font;
+}
+
+TextStyle textStyleFor(const UiTextStyle& style) {
+    TextStyle t;
+    t.font = fontFor(style);
+    t.colour = style.colour;
+    t.opaque = false;
+    t.alignment = alignmentFromJustification(style.justification);
+    return t;
+}
+
+// The number of lines drawText makes of the text at this width: words wrap at spaces, a word
+// wider than the width stays whole on its own line, "\n" (or "\r\n") starts a new line.
+int countLines(const FontDescription& font, const std::string& text, int width) {
+    int lines = 1;
+    int lineWidth = 0;
+    bool lineHasWord = false;
+    int space = characterAdvance(font, ' ');
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i, c = '\n';
+        if (c == '\n') {
+            ++lines;
+            lineWidth = 0;
+            lineHasWord = false;
+            ++i;
+            continue;
         }
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        int word = textAdvance(font, text.data() + i, end - i);
+        int needed = lineHasWord ? lineWidth + space + word : word;
+        if (lineHasWord && needed > width) {
+            ++lines;
+            lineWidth = word;
+        } else {
+            lineWidth = needed;
+        }
+        lineHasWord = true;
+        i = end;
     }
-    return out;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct ObjectDeleter {
-    void operator()(void* o) const { g_object_unref(o); }
-};
-
-struct Canvas {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
-    std::unique_ptr<cairo_t, CairoDeleter> cr;
-    std::unique_ptr<PangoLayout, ObjectDeleter> layout;
-};
-
-// A cairo context over the pixels (or over a 1 x 1 scratch surface for measuring) with a
-// layout in the wanted font.
-Canvas makeCanvas(PixelView pixels, const UiTextStyle& style, const std::string& text) {
-    Canvas c;
-    if (pixels.empty()) {
-        c.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
-    } else {
-        c.surface.reset(cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(pixels.pixels), CAIRO_FORMAT_RGB24, pixels.width,
-            pixels.height, pixels.stride * 4));
-    }
-    c.cr.reset(cairo_create(c.surface.get()));
-    c.layout.reset(pango_cairo_create_layout(c.cr.get()));
-    pango_cairo_context_set_resolution(pango_layout_get_context(c.layout.get()), 96.0);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    pango_cairo_context_set_font_options(pango_layout_get_context(c.layout.get()), options);
-    cairo_font_options_destroy(options);
-    pango_layout_context_changed(c.layout.get());
-    PangoFontDescription* font = pango_font_description_from_string("Sans");
-    pango_font_description_set_size(font, style.pointSize * PANGO_SCALE);
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(c.layout.get(), font);
-    pango_font_description_free(font);
-    std::string utf8 = toUtf8(text);
-    pango_layout_set_text(c.layout.get(), utf8.data(), static_cast<int>(utf8.size()));
-    return c;
-}
-
-void setColour(cairo_t* cr, Pixel p) {
-    cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
-                         (p & 0xFF) / 255.0);
+    return lines;
 }
 
 }  // namespace
 
-void drawUiTextLine(PixelView pixels, const Rect& box, const std::string& text,
+void drawUiTextLine(PixelView pixels, const PixelRect& box, const std::string& text,
                     const UiTextStyle& style) {
-    if (pixels.empty() || box.isEmpty()) return;
-    Canvas c = makeCanvas(pixels, style, text);
-    pango_layout_set_single_paragraph_mode(c.layout.get(), TRUE);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(c.layout.get(), &w, &h);
-    cairo_rectangle(c.cr.get(), box.left, box.top, box.width(), box.height());
-    cairo_clip(c.cr.get());
-    setColour(c.cr.get(), style.colour);
-    cairo_move_to(c.cr.get(), box.left, box.top + (box.height() - h) / 2);
-    pango_cairo_show_layout(c.cr.get(), c.layout.get());
-    cairo_surface_flush(c.surface.get());
+    if (pixels.empty() || box.empty()) return;
+    DrawingContext context;
+    context.attach(pixels);
+    TextStyle t = textStyleFor(style);
+    int lineHeight = measureFont(t.font).height;
+    PixelRect line{box.left, box.top + (box.height - lineHeight) / 2, box.width, lineHeight};
+    context.setClip(intersectRects(box, PixelRect{0, 0, pixels.width, pixels.height}));
+    drawText(context, text.data(), text.size(), line, t);
 }
 
-int drawUiTextWrapped(PixelView pixels, const Rect& box, const std::string& text,
+int drawUiTextWrapped(PixelView pixels, const PixelRect& box, const std::string& text,
                       const UiTextStyle& style) {
-    if (pixels.empty() || box.isEmpty()) return 0;
-    Canvas c = makeCanvas(pixels, style, text);
-    pango_layout_set_width(c.layout.get(), box.width() * PANGO_SCALE);
-    pango_layout_set_wrap(c.layout.get(), PANGO_WRAP_WORD_CHAR);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(c.layout.get(), &w, &h);
-    cairo_rectangle(c.cr.get(), box.left, box.top, box.width(), box.height());
-    cairo_clip(c.cr.get());
-    setColour(c.cr.get(), style.colour);
-    cairo_move_to(c.cr.get(), box.left, box.top);
-    pango_cairo_show_layout(c.cr.get(), c.layout.get());
-    cairo_surface_flush(c.surface.get());
-    return h;
+    if (pixels.empty() || box.empty()) return 0;
+    DrawingContext context;
+    context.attach(pixels);
+    TextStyle t = textStyleFor(style);
+    drawText(context, text.data(), text.size(), box, t);
+    return countLines(t.font, text, box.width) * measureFont(t.font).height;
 }
 
 void measureUiText(const std::string& text, const UiTextStyle& style, int wrapWidth, int* width,
                    int* height) {
-    Canvas c = makeCanvas({}, style, text);
-    if (wrapWidth > 0) {
-        pango_layout_set_width(c.layout.get(), wrapWidth * PANGO_SCALE);
-        pango_layout_set_wrap(c.layout.get(), PANGO_WRAP_WORD_CHAR);
+    FontDescription font = fontFor(style);
+    int lineHeight = measureFont(font).height;
+    if (wrapWidth <= 0) {
+        *width = textAdvance(font, text.data(), text.size());
+        *height = lineHeight;
+        return;
     }
-    pango_layout_get_pixel_size(c.layout.get(), width, height);
+    // The widest line: measured line by line with the same rule as countLines.
+    int widest = 0;
+    int lineWidth = 0;
+    bool lineHasWord = false;
+    int space = characterAdvance(font, ' ');
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lineWidth = 0;
+            lineHasWord = false;
+            ++i;
+            continue;
+        }
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        int word = textAdvance(font, text.data() + i, end - i);
+        int needed = lineHasWord ? lineWidth + space + word : word;
+        lineWidth = (lineHasWord && needed > wrapWidth) ? word : needed;
+        lineHasWord = true;
+        if (lineWidth > widest) widest = lineWidth;
+        i = end;
+    }
+    *width = widest;
+    *height = countLines(font, text, wrapWidth) * lineHeight;
 }
 
 }  // namespace platform::detail

@@ -17,7 +17,7 @@ struct Window {
     std::string title;
     std::uint32_t style = 0;
     std::uint32_t extendedStyle = 0;
-    Rect outer;  // screen coordinates (top-level) or the parent's client coordinates (child)
+    PixelRect outer;  // screen coordinates (top-level) or the parent's client coordinates (child)
     WindowHandle owner = 0;
     WindowHandle parent = 0;
     WindowProcedure procedure = nullptr;
@@ -31,15 +31,15 @@ struct Window {
     bool enabled = true;
     bool minimized = false;
     bool maximized = false;
-    Rect restoreOuter;  // the outer rectangle before maximising
+    PixelRect restoreOuter;  // the outer rectangle before maximising
 
     // The pixels of the whole outer rectangle: frame, caption, menu bar and client area.
     std::vector<Pixel> pixels;
     int pixelWidth = 0;
     int pixelHeight = 0;
-    Rect client;  // the client area inside the outer rectangle (origin = outer's top-left)
+    PixelRect client;  // the client area inside the outer rectangle (origin = outer's top-left)
 
-    Rect update;  // client coordinates; empty when valid
+    PixelRect update;  // client coordinates; empty when valid
     bool erase = false;
 
     std::vector<WindowHandle> children;  // back to front (creation order)
@@ -51,9 +51,9 @@ struct Window {
         return {pixels.data(), pixelWidth, pixelHeight, pixelWidth};
     }
     PixelView clientView() {
-        if (client.isEmpty()) return {};
+        if (client.empty()) return {};
         return {pixels.data() + static_cast<long>(client.top) * pixelWidth + client.left,
-                client.width(), client.height(), pixelWidth};
+                client.width, client.height, pixelWidth};
     }
 };
 
@@ -64,18 +64,18 @@ const std::vector<WindowHandle>& windowOrder();
 std::vector<WindowHandle> allWindows();
 
 // The window's outer and client rectangles in screen coordinates.
-Rect screenOuterRect(const Window& window);
-Rect screenClientRect(const Window& window);
+PixelRect screenOuterRect(const Window& window);
+PixelRect screenClientRect(const Window& window);
 // Shown on the display: visible, not minimised, and so is every parent.
 bool isShownOnDisplay(const Window& window);
 
 // Where the parts of a frame lie, relative to the outer rectangle's top-left.
 struct FrameLayout {
     int border = 0;  // width of the frame on each side
-    Rect caption;    // the caption band (empty without a caption), including its bottom line
-    Rect closeBox, maximizeBox, minimizeBox, iconBox;  // empty when absent
-    Rect menuBar;                                      // empty without a menu bar
-    Rect client;
+    PixelRect caption;    // the caption band (empty without a caption), including its bottom line
+    PixelRect closeBox, maximizeBox, minimizeBox, iconBox;  // empty when absent
+    PixelRect menuBar;                                      // empty without a menu bar
+    PixelRect client;
 };
 FrameLayout frameLayout(std::uint32_t style, std::uint32_t extendedStyle, int outerWidth,
                         int outerHeight, int menuBarHeight);
@@ -88,7 +88,7 @@ bool isWindowShownActive(const Window& window);
 bool hostHasFocus();
 
 // The display's changed areas, in screen coordinates (the host composes and presents them).
-void markDisplayChanged(const Rect& screenArea);
+void markDisplayChanged(const PixelRect& screenArea);
 
 // The seam of the native menus: when set, a window whose menuBarHeight is not 0 gets its menu
 // band drawn by `paint` (the band's pixels, active state), and a press in it (hit::Menu) goes to

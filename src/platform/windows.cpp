@@ -79,7 +79,7 @@ void markWindowArea(const Window& w) {
 }
 
 void relayout(Window& w) {
-    FrameLayout layout = frameLayout(w.style, w.extendedStyle, w.outer.width(), w.outer.height(),
+    FrameLayout layout = frameLayout(w.style, w.extendedStyle, w.outer.width, w.outer.height,
                                      w.menuBarHeight);
     w.client = layout.client;
 }
@@ -87,7 +87,7 @@ void relayout(Window& w) {
 // Gives the window pixels for its outer size, keeping the old client content where it still
 // fits and filling the rest with the background.
 void resizePixels(Window& w, int width, int height) {
-    Rect oldClient = w.client;
+    PixelRect oldClient = w.client;
     std::vector<Pixel> old;
     old.swap(w.pixels);
     int oldWidth = w.pixelWidth;
@@ -96,8 +96,8 @@ void resizePixels(Window& w, int width, int height) {
     w.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                     w.hasBackground ? w.background : makePixel(0xFF, 0xFF, 0xFF));
     relayout(w);
-    int copyWidth = std::min(oldClient.width(), w.client.width());
-    int copyHeight = std::min(oldClient.height(), w.client.height());
+    int copyWidth = std::min(oldClient.width, w.client.width);
+    int copyHeight = std::min(oldClient.height, w.client.height);
     for (int y = 0; y < copyHeight; ++y) {
         const Pixel* from = old.data() + static_cast<long>(oldClient.top + y) * oldWidth +
                             oldClient.left;
@@ -106,9 +106,9 @@ void resizePixels(Window& w, int width, int height) {
     }
 }
 
-void addUpdate(Window& w, const Rect& area, bool erase) {
-    Rect clipped = intersectRects(area, makeRect(0, 0, w.client.width(), w.client.height()));
-    if (clipped.isEmpty()) return;
+void addUpdate(Window& w, const PixelRect& area, bool erase) {
+    PixelRect clipped = intersectRects(area, makeRect(0, 0, w.client.width, w.client.height));
+    if (clipped.empty()) return;
     w.update = unionRects(w.update, clipped);
     w.erase = w.erase || erase;
 }
@@ -147,17 +147,17 @@ std::vector<WindowHandle> allWindows() {
     return out;
 }
 
-Rect screenOuterRect(const Window& w) {
+PixelRect screenOuterRect(const Window& w) {
     if (isTopLevel(w)) return w.outer;
     Window* parent = findWindow(w.parent);
     if (parent == nullptr) return w.outer;
-    Rect pc = screenClientRect(*parent);
-    return w.outer.offset(pc.left, pc.top);
+    PixelRect pc = screenClientRect(*parent);
+    return offsetRect(w.outer, pc.left, pc.top);
 }
 
-Rect screenClientRect(const Window& w) {
-    Rect outer = screenOuterRect(w);
-    return w.client.offset(outer.left, outer.top);
+PixelRect screenClientRect(const Window& w) {
+    PixelRect outer = screenOuterRect(w);
+    return offsetRect(w.client, outer.left, outer.top);
 }
 
 bool isShownOnDisplay(const Window& w) {
@@ -190,8 +190,8 @@ using detail::Window;
 WindowHandle createWindow(const WindowDescription& d) {
     bool child = (d.style & style::Child) != 0;
     if (child && findWindow(d.parent) == nullptr) return 0;
-    if (d.outer.width() < 0 || d.outer.height() < 0) return 0;
-    if (d.outer.width() > detail::kLargestSide || d.outer.height() > detail::kLargestSide)
+    if (d.outer.width < 0 || d.outer.height < 0) return 0;
+    if (d.outer.width > detail::kLargestSide || d.outer.height > detail::kLargestSide)
         return 0;
     auto w = std::make_unique<Window>();
     w->handle = static_cast<WindowHandle>(detail::table.size() + 1);
@@ -212,8 +212,8 @@ WindowHandle createWindow(const WindowDescription& d) {
     WindowHandle handle = w->handle;
     Window& ref = *w;
     detail::table.push_back(std::move(w));
-    detail::resizePixels(ref, d.outer.width(), d.outer.height());
-    detail::addUpdate(ref, makeRect(0, 0, ref.client.width(), ref.client.height()), true);
+    detail::resizePixels(ref, d.outer.width, d.outer.height);
+    detail::addUpdate(ref, makeRect(0, 0, ref.client.width, ref.client.height), true);
     if (child) {
         findWindow(d.parent)->children.push_back(handle);
     } else {
@@ -301,7 +301,7 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
                 w->visible = true;
                 if (detail::active == handle) setActiveWindow(detail::successorOf(handle));
                 sendMessage(handle, message::Size, sizeKind::Minimized,
-                            packPoint(w->client.width(), w->client.height()));
+                            packPoint(w->client.width, w->client.height));
             }
             break;
         case ShowCommand::Restore:
@@ -310,11 +310,11 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
                 w->minimized = false;
                 sendMessage(handle, message::Size,
                             w->maximized ? sizeKind::Maximized : sizeKind::Restored,
-                            packPoint(w->client.width(), w->client.height()));
+                            packPoint(w->client.width, w->client.height));
             } else if (w->maximized) {
                 w->maximized = false;
-                Rect r = w->restoreOuter;
-                moveWindow(handle, r.left, r.top, r.width(), r.height(), true);
+                PixelRect r = w->restoreOuter;
+                moveWindow(handle, r.left, r.top, r.width, r.height, true);
             }
             break;
         case ShowCommand::Maximize: {
@@ -323,10 +323,10 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
             if (!w->maximized && detail::isTopLevel(*w)) {
                 w->restoreOuter = w->outer;
                 // The client fills the display; the frame lies outside it, as in Win32.
-                Rect full = outerRectForClient(makeRect(0, 0, displayWidth(), displayHeight()),
+                PixelRect full = outerRectForClient(makeRect(0, 0, displayWidth(), displayHeight()),
                                                w->style, w->extendedStyle, w->menuBarHeight > 0);
                 w->maximized = true;
-                moveWindow(handle, full.left, full.top, full.width(), full.height(), true);
+                moveWindow(handle, full.left, full.top, full.width, full.height, true);
             }
             break;
         }
@@ -354,14 +354,14 @@ bool isMaximized(WindowHandle handle) {
     return w != nullptr && w->maximized;
 }
 
-Rect getWindowRect(WindowHandle handle) {
+PixelRect getWindowRect(WindowHandle handle) {
     Window* w = findWindow(handle);
-    return w != nullptr ? detail::screenOuterRect(*w) : Rect{};
+    return w != nullptr ? detail::screenOuterRect(*w) : PixelRect{};
 }
 
-Rect getClientRect(WindowHandle handle) {
+PixelRect getClientRect(WindowHandle handle) {
     Window* w = findWindow(handle);
-    return w != nullptr ? makeRect(0, 0, w->client.width(), w->client.height()) : Rect{};
+    return w != nullptr ? makeRect(0, 0, w->client.width, w->client.height) : PixelRect{};
 }
 
 void moveWindow(WindowHandle handle, int x, int y, int width, int height, bool repaint) {
@@ -369,23 +369,23 @@ void moveWindow(WindowHandle handle, int x, int y, int width, int height, bool r
     if (w == nullptr) return;
     width = detail::clampSide(width);
     height = detail::clampSide(height);
-    Rect oldClientScreen = detail::screenClientRect(*w);
-    Rect oldClient = w->client;
+    PixelRect oldClientScreen = detail::screenClientRect(*w);
+    PixelRect oldClient = w->client;
     detail::markWindowArea(*w);
     w->outer = makeRect(x, y, width, height);
     if (width != w->pixelWidth || height != w->pixelHeight) {
         detail::resizePixels(*w, width, height);
         // The areas that were not there before need painting.
-        Rect all = makeRect(0, 0, w->client.width(), w->client.height());
-        if (w->client.width() > oldClient.width())
-            detail::addUpdate(*w, {oldClient.width(), 0, all.right, all.bottom}, true);
-        if (w->client.height() > oldClient.height())
-            detail::addUpdate(*w, {0, oldClient.height(), all.right, all.bottom}, true);
+        PixelRect all = makeRect(0, 0, w->client.width, w->client.height);
+        if (w->client.width > oldClient.width)
+            detail::addUpdate(*w, edgesRect(oldClient.width, 0, all.right(), all.bottom()), true);
+        if (w->client.height > oldClient.height)
+            detail::addUpdate(*w, edgesRect(0, oldClient.height, all.right(), all.bottom()), true);
     }
-    if (repaint) detail::addUpdate(*w, makeRect(0, 0, w->client.width(), w->client.height()), true);
+    if (repaint) detail::addUpdate(*w, makeRect(0, 0, w->client.width, w->client.height), true);
     detail::paintFrame(*w);
     detail::markWindowArea(*w);
-    Rect newClientScreen = detail::screenClientRect(*w);
+    PixelRect newClientScreen = detail::screenClientRect(*w);
     if (newClientScreen.left != oldClientScreen.left || newClientScreen.top != oldClientScreen.top) {
         int mx = w->client.left + w->outer.left;
         int my = w->client.top + w->outer.top;
@@ -393,16 +393,16 @@ void moveWindow(WindowHandle handle, int x, int y, int width, int height, bool r
     }
     w = findWindow(handle);
     if (w == nullptr) return;
-    if (w->client.width() != oldClient.width() || w->client.height() != oldClient.height()) {
+    if (w->client.width != oldClient.width || w->client.height != oldClient.height) {
         sendMessage(handle, message::Size, w->maximized ? sizeKind::Maximized : sizeKind::Restored,
-                    packPoint(w->client.width(), w->client.height()));
+                    packPoint(w->client.width, w->client.height));
     }
 }
 
 void clientToScreen(WindowHandle handle, int* x, int* y) {
     Window* w = findWindow(handle);
     if (w == nullptr) return;
-    Rect c = detail::screenClientRect(*w);
+    PixelRect c = detail::screenClientRect(*w);
     *x += c.left;
     *y += c.top;
 }
@@ -410,31 +410,31 @@ void clientToScreen(WindowHandle handle, int* x, int* y) {
 void screenToClient(WindowHandle handle, int* x, int* y) {
     Window* w = findWindow(handle);
     if (w == nullptr) return;
-    Rect c = detail::screenClientRect(*w);
+    PixelRect c = detail::screenClientRect(*w);
     *x -= c.left;
     *y -= c.top;
 }
 
-Rect outerRectForClient(const Rect& client, std::uint32_t style, std::uint32_t extendedStyle,
+PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style, std::uint32_t extendedStyle,
                         bool withMenu) {
     // The frame's thickness does not depend on the size: lay out a large window and measure.
     constexpr int probe = 1000;
     detail::FrameLayout l = detail::frameLayout(style, extendedStyle, probe, probe,
                                                 withMenu ? detail::kMenuBarHeight : 0);
-    return {client.left - l.client.left, client.top - l.client.top,
-            client.right + (probe - l.client.right), client.bottom + (probe - l.client.bottom)};
+    return edgesRect(client.left - l.client.left, client.top - l.client.top,
+                     client.right() + (probe - l.client.right()),
+                     client.bottom() + (probe - l.client.bottom()));
 }
 
-Rect clientRectForOuter(const Rect& outer, std::uint32_t style, std::uint32_t extendedStyle,
+PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style, std::uint32_t extendedStyle,
                         bool withMenu) {
     constexpr int probe = 1000;
     detail::FrameLayout l = detail::frameLayout(style, extendedStyle, probe, probe,
                                                 withMenu ? detail::kMenuBarHeight : 0);
-    Rect r{outer.left + l.client.left, outer.top + l.client.top,
-           outer.right - (probe - l.client.right), outer.bottom - (probe - l.client.bottom)};
-    if (r.right < r.left) r.right = r.left;
-    if (r.bottom < r.top) r.bottom = r.top;
-    return r;
+    int left = outer.left + l.client.left, top = outer.top + l.client.top;
+    int right = outer.right() - (probe - l.client.right());
+    int bottom = outer.bottom() - (probe - l.client.bottom());
+    return edgesRect(left, top, std::max(left, right), std::max(top, bottom));
 }
 
 void setWindowText(WindowHandle handle, const std::string& text) {
@@ -548,12 +548,12 @@ WindowHandle getNextSibling(WindowHandle child) {
 
 namespace {
 WindowHandle deepestChildAt(Window& parent, int x, int y) {
-    Rect client = detail::screenClientRect(parent);
+    PixelRect client = detail::screenClientRect(parent);
     if (!client.contains(x, y)) return parent.handle;
     for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
         Window* c = findWindow(*it);
         if (c == nullptr || !c->visible || c->minimized || !c->enabled) continue;
-        Rect outer = intersectRects(detail::screenOuterRect(*c), client);
+        PixelRect outer = intersectRects(detail::screenOuterRect(*c), client);
         if (outer.contains(x, y)) return deepestChildAt(*c, x, y);
     }
     return parent.handle;
@@ -629,12 +629,12 @@ PixelView getWindowPixels(WindowHandle handle) {
     return w != nullptr ? w->clientView() : PixelView{};
 }
 
-void markWindowDrawn(WindowHandle handle, const Rect& area) {
+void markWindowDrawn(WindowHandle handle, const PixelRect& area) {
     Window* w = findWindow(handle);
     if (w == nullptr || !detail::isShownOnDisplay(*w)) return;
-    Rect c = detail::screenClientRect(*w);
-    Rect r = intersectRects(area.offset(c.left, c.top), c);
-    if (!r.isEmpty()) detail::markDisplayChanged(r);
+    PixelRect c = detail::screenClientRect(*w);
+    PixelRect r = intersectRects(offsetRect(area, c.left, c.top), c);
+    if (!r.empty()) detail::markDisplayChanged(r);
 }
 
 void redrawFrame(WindowHandle handle) {
@@ -647,7 +647,7 @@ void redrawFrame(WindowHandle handle) {
 int frameHitTest(WindowHandle handle, int x, int y) {
     Window* w = findWindow(handle);
     if (w == nullptr) return hit::Nowhere;
-    Rect outer = detail::screenOuterRect(*w);
+    PixelRect outer = detail::screenOuterRect(*w);
     if (!outer.contains(x, y)) return hit::Nowhere;
     return detail::frameHitCode(*w, x - outer.left, y - outer.top);
 }

@@ -52,7 +52,7 @@ struct WindowDescription {
     std::uint32_t extendedStyle = 0;
     // Outer rectangle: screen coordinates for a top-level window, the parent's client
     // coordinates for a child.
-    Rect outer = makeRect(0, 0, 100, 100);
+    PixelRect outer = makeRect(0, 0, 100, 100);
     WindowHandle owner = 0;   // a top-level window this one stays in front of
     WindowHandle parent = 0;  // with style::Child: the window this one lives inside
     WindowProcedure procedure = nullptr;  // null: defaultWindowProcedure
@@ -92,8 +92,8 @@ bool isMaximized(WindowHandle window);
 
 // Geometry. Outer rectangles in screen coordinates (children: also screen coordinates here);
 // the client rectangle is (0, 0, width, height).
-Rect getWindowRect(WindowHandle window);
-Rect getClientRect(WindowHandle window);
+PixelRect getWindowRect(WindowHandle window);
+PixelRect getClientRect(WindowHandle window);
 // Moves and sizes the outer rectangle (coordinates as in WindowDescription::outer). Sends the
 // move and size messages when the client area moved or changed size. `repaint` invalidates
 // the whole client area.
@@ -104,9 +104,9 @@ void screenToClient(WindowHandle window, int* x, int* y);
 
 // The outer rectangle for a client rectangle with the given styles (AdjustWindowRectEx), with a
 // menu bar below the caption when `withMenu`; and the client rectangle inside an outer one.
-Rect outerRectForClient(const Rect& client, std::uint32_t style, std::uint32_t extendedStyle,
+PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style, std::uint32_t extendedStyle,
                         bool withMenu);
-Rect clientRectForOuter(const Rect& outer, std::uint32_t style, std::uint32_t extendedStyle,
+PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style, std::uint32_t extendedStyle,
                         bool withMenu);
 
 void setWindowText(WindowHandle window, const std::string& text);
@@ -163,7 +163,7 @@ WindowHandle getCapture();
 // into them outside beginPaint/endPaint must be announced with markWindowDrawn so that the
 // display shows it; endPaint announces the painted area itself.
 PixelView getWindowPixels(WindowHandle window);
-void markWindowDrawn(WindowHandle window, const Rect& clientArea);
+void markWindowDrawn(WindowHandle window, const PixelRect& clientArea);
 
 // Redraws the frame and caption (after a state change the frame shows).
 void redrawFrame(WindowHandle window);
