@@ -327,6 +327,10 @@ void WorldArt::holeOut(Canvas& c) const {
 
 void WorldArt::eater(Canvas& c, double t) const {
     base(c);
+    drawMaw(c, t);
+}
+
+void WorldArt::drawMaw(Canvas& c, double t) const {
     cairo_t* cr = c.cr();
     double open = 0.5 - 0.5 * std::cos(2 * kPi * t);  // 0 closed .. 1 wide
     double h = 2.5 + 7.5 * open;                      // half-height of the mouth

@@ -70,6 +70,8 @@ class WorldArt {
     void rimRing(Canvas& c, double r, double w) const;
     // The four faces of a pyramid over the square (x0, y0)-(x1, y1), lit from the top left.
     void pyramidFaces(Canvas& c, double x0, double y0, double x1, double y1, Rgb colour) const;
+    // The eater's toothed maw and eyes, animated over the loop phase t.
+    void drawMaw(Canvas& c, double t) const;
     // Applies grain() to the pixels inside a path.
     void applyGrain(Canvas& c, const PathFn& path) const;
 
