@@ -9,15 +9,18 @@ namespace tileart {
 namespace {
 
 const Rgb kMarble = hex(0xe6e8ee);
-const Rgb kVein = hex(0x6f7c92);
+const Rgb kVein = hex(0x56627a);
 
 // Vein strength 0..1 at (x, y); the pattern repeats every tile in both directions.
 double vein(double x, double y, int seed) {
-    double w = tileFbm(x, y, 2, 4, seed);
-    double a = std::sin(((x + y) / 32.0 * 2 + w * 3.2) * kPi);
-    double b = std::sin(((x - y) / 32.0 * 1 + tileFbm(x, y, 4, 3, seed + 9) * 2.4) * kPi);
-    double v1 = std::pow(1 - std::fabs(a), 9), v2 = std::pow(1 - std::fabs(b), 16) * 0.6;
-    return std::min(1.0, v1 + v2);
+    // One broad diagonal vein per tile that runs on into the next, and a web of fine ones.
+    double w = tileFbm(x, y, 2, 3, seed);
+    double a = std::sin(kPi * ((x + y) / 32.0 + 0.8 * w));
+    double main = std::pow(1 - std::fabs(a), 4);
+    double f = tileFbm(x, y, 4, 3, seed + 9);
+    double ridge = 1 - std::fabs(2 * f - 1);
+    double fine = std::pow(ridge, 14) * 0.7;
+    return std::min(1.0, main + fine);
 }
 
 Rgb marbleAt(double x, double y, Rgb stone, Rgb veinColour, int seed) {
@@ -90,7 +93,7 @@ class Marble : public WorldArt {
             int id = 0;
             double d = tileCells(x + 0.5, y + 0.5, 4, 61, &second, &id);
             double edge = second - d;  // 0 at a border between chips
-            if (edge < 1.2) return hex(0x4a5260) * (0.8 + 0.3 * tileNoise(x, y, 16, 3));
+            if (edge < 1.2) return hex(0x7a8292) * (0.85 + 0.25 * tileNoise(x, y, 16, 3));
             Rgb stone = hash01(id, 1, 62) < 0.35 ? hex(0xb8c4d2) : kMarble;
             if (hash01(id, 2, 63) < 0.15) stone = hex(0xd8c8b0);
             Rgb m = marbleAt(x * 2.0, y * 2.0, stone, kVein, 70 + id);

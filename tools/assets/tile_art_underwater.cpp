@@ -17,14 +17,15 @@ double caustic(double x, double y, int seed) {
     double d = tileCells(x, y, 3, seed, &second);
     double edge = second - d;
     double warp = tileNoise(x, y, 4, seed + 1);
-    return std::pow(clamp01(1 - edge / (2.2 + 1.5 * warp)), 2.2);
+    return std::pow(clamp01(1 - edge / (1.3 + 1.2 * warp)), 1.6);
 }
 
 Rgb seabed(double x, double y) {
     double ripple = std::sin((y / 32.0 * 6 + tileFbm(x, y, 2, 3, 150) * 2.5) * 2 * kPi);
     double n = tileFbm(x, y, 8, 3, 151);
-    Rgb sand = mix(kSand, kSea, 0.38) * (0.85 + 0.15 * ripple + 0.2 * (n - 0.5));
-    return mix(sand, hex(0xd8fbff), 0.45 * caustic(x, y, 152));
+    double shade = tileFbm(x, y, 2, 2, 153);
+    Rgb sand = mix(kSand, kSea, 0.38 + 0.2 * shade) * (0.95 + 0.1 * ripple + 0.16 * (n - 0.5));
+    return mix(sand, hex(0xd8ffff), 0.7 * caustic(x, y, 152));
 }
 
 void bubble(Canvas& c, double x, double y, double r, double alpha) {
@@ -48,7 +49,7 @@ class Underwater : public WorldArt {
 
     static Palette palette() {
         Palette p;
-        p.floor = mix(kSand, kSea, 0.38);
+        p.floor = mix(kSand, kSea, 0.5);
         p.ink = hex(0x06202e);
         p.accent = hex(0xff8a5a);
         p.plate = hex(0x245c78);

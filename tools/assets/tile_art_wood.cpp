@@ -49,43 +49,45 @@ class Wood : public WorldArt {
     }
 
     void floor(Canvas& c) const override {
-        // Two planks a tile, their end joints staggered by half a tile.
+        // Four planks a tile, their end joints staggered so the floor reads as boards.
+        static const int joints[4] = {0, 16, 8, 24};
+        static const double tones[4] = {0.97, 1.08, 0.9, 1.03};
         c.fill([&](int x, int y) {
-            int plank = y / 16;
-            double tone = 0.88 + 0.2 * hash01(plank, 0, 21);
-            double g = grainLines(x, y, 30 + plank * 7);
-            Rgb col = mix(darken(kWood, 0.35), lighten(kWood, 0.12), g) * tone;
-            return col;
+            int plank = y / 8;
+            double ly = y % 8 + 0.5;
+            double warp = 5.0 * tileFbm(x, y, 2, 3, 30 + plank);
+            double lines = 0.5 + 0.5 * std::sin((ly * 0.9 + warp + plank * 2.3) * 2.1);
+            double fine = tileNoiseXY(x, y, 4, 32, 35 + plank);
+            double g = 0.6 * lines * lines * lines + 0.4 * fine;
+            // A knot in one board.
+            if (plank == 2) {
+                double d = std::hypot((x - 11.0) / 2.2, (ly - 4.2) / 1.3);
+                if (d < 1.0)
+                    g = 0.95;
+                else if (d < 2.4)
+                    g = std::max(g, 0.75 * smoothstep(1.0, 1.6, d) * (1 - smoothstep(1.9, 2.4, d)));
+            }
+            return mix(lighten(kWood, 0.12), darken(kWood, 0.42), g) * tones[plank];
         });
-        cairo_t* cr = c.cr();
-        // Seams between the planks and the end joints.
-        for (int p = 0; p < 2; ++p) {
-            double y = p * 16;
+        for (int p = 0; p < 4; ++p) {
+            int y0 = p * 8;
             for (int x = 0; x < 32; ++x) {
-                c.blendPixel(x, static_cast<int>(y), hex(0x2a1608), 0.75);
-                c.blendPixel(x, static_cast<int>(y) + 1, {1, 1, 1}, 0.12);
-                c.blendPixel(x, static_cast<int>(y) + 15, {0, 0, 0}, 0.18);
+                c.blendPixel(x, y0, hex(0x2a1608), 0.8);
+                c.blendPixel(x, y0 + 1, {1, 1, 1}, 0.14);
+                c.blendPixel(x, y0 + 7, {0, 0, 0}, 0.14);
             }
-            int jx = p == 0 ? 0 : 16;
-            for (int yy = p * 16; yy < p * 16 + 16; ++yy) {
-                c.blendPixel(jx, yy, hex(0x2a1608), 0.7);
-                c.blendPixel(jx + 1, yy, {1, 1, 1}, 0.1);
-                c.blendPixel(jx - 1, yy, {0, 0, 0}, 0.15);
+            int jx = joints[p];
+            for (int y = y0 + 1; y < y0 + 8; ++y) {
+                c.blendPixel(jx, y, hex(0x2a1608), 0.75);
+                c.blendPixel(jx + 1, y, {1, 1, 1}, 0.12);
+                c.blendPixel(jx - 1, y, {0, 0, 0}, 0.15);
             }
+            // A nail beside each joint.
+            c.blendPixel(jx + 3, y0 + 4, hex(0x2a2018), 0.85);
+            c.blendPixel(jx - 3, y0 + 4, hex(0x2a2018), 0.85);
+            c.blendPixel(jx + 3, y0 + 3, hex(0xc0b0a0), 0.35);
+            c.blendPixel(jx - 3, y0 + 3, hex(0xc0b0a0), 0.35);
         }
-        // Nail heads beside the joints.
-        for (auto [nx, ny] : {std::pair{3.0, 8.0}, std::pair{29.0, 8.0}, std::pair{13.0, 24.0},
-                              std::pair{19.0, 24.0}}) {
-            cairo_new_path(cr);
-            pathCircle(cr, nx, ny, 0.9);
-            setColor(cr, hex(0x3a2a1c));
-            cairo_fill(cr);
-            cairo_new_path(cr);
-            pathCircle(cr, nx - 0.3, ny - 0.3, 0.4);
-            setColor(cr, hex(0xb0a090), 0.8);
-            cairo_fill(cr);
-        }
-        (void)cr;
     }
 
     void rough(Canvas& c) const override {
