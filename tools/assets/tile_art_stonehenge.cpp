@@ -20,9 +20,9 @@ Rgb grass(double x, double y) {
 
 Rgb weathered(double x, double y, Rgb stone, int seed) {
     double n = tileFbm(x, y, 4, 4, seed);
-    double pits = tileNoise(x, y, 16, seed + 1);
+    double pits = tileNoise(x, y, 8, seed + 1);
     Rgb c = stone * (0.78 + 0.38 * n);
-    if (pits > 0.78) c = darken(c, 0.25);
+    if (pits > 0.8) c = darken(c, 0.15);
     // Pale lichen spots.
     double lichen = tileNoise(x, y, 8, seed + 2);
     if (lichen > 0.8) c = mix(c, hex(0xc8c890), 0.5);
@@ -103,25 +103,35 @@ class Stonehenge : public WorldArt {
     void floor(Canvas& c) const override { slab(c, true); }
 
     void rough(Canvas& c) const override {
-        // Broken boulders pushing up through the turf.
+        // Broken megalith boulders pushing up through the turf, each a rounded lump lit from the
+        // top left.
+        const int count = 2;
+        const double gap = 2.2;
         c.fill([&](int x, int y) {
             double px = x + 0.5, py = y + 0.5;
             double second = 0;
             int id = 0;
-            double d = tileCells(px, py, 3, 210, &second, &id);
+            double d = tileCells(px, py, count, 210, &second, &id);
             double edge = second - d;
-            if (edge < 2.0) return grass(px, py) * 0.85;
-            Rgb st = weathered(px, py, mix(kStone, hex(0x7a7a70), hash01(id, 0, 211)), 212);
-            return mix(darken(st, 0.4), lighten(st, 0.05), smoothstep(2.0, 7.0, edge));
+            if (edge < gap) return grass(px, py) * 0.8;
+            Rgb st = weathered(px, py, mix(kStone, hex(0x767870), hash01(id, 0, 211)), 212);
+            // Dome: the nearer the cell's centre, the higher; light falls from the top left.
+            double s1 = 0, s2 = 0;
+            double dl = tileCells(px - 1.2, py - 1.2, count, 210, &s1);
+            double dr = tileCells(px + 1.2, py + 1.2, count, 210, &s2);
+            double slope = (s2 - dr) - (s1 - dl);  // > 0 where the surface faces the light
+            double h = smoothstep(gap, gap + 7, edge);
+            slope *= 1 - 0.6 * h;  // flatter on top
+            Rgb lit = slope > 0 ? lighten(st, std::min(0.3, slope * 0.06))
+                                : darken(st, std::min(0.4, -slope * 0.08));
+            return mix(darken(lit, 0.55), lit, smoothstep(gap, gap + 3.5, edge));
         });
+        // Tufts of grass between the stones.
         c.modify([&](int x, int y, Rgb px) {
-            double s0 = 0, s1 = 0, s2 = 0;
-            double e0 = tileCells(x + 0.5, y + 0.5, 3, 210, &s0);
-            double e1 = tileCells(x - 1.0, y - 1.0, 3, 210, &s1);
-            double e2 = tileCells(x + 2.0, y + 2.0, 3, 210, &s2);
-            if (s0 - e0 < 2.0) return px;
-            if (s1 - e1 < 2.0) return lighten(px, 0.4);
-            if (s2 - e2 < 2.0) return darken(px, 0.45);
+            double second = 0;
+            double d = tileCells(x + 0.5, y + 0.5, count, 210, &second);
+            if (second - d < gap + 0.8 && tileNoise(x, y, 16, 213) > 0.6)
+                return mix(px, kMoss, 0.6);
             return px;
         });
     }
