@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "font_engine.h"
@@ -45,8 +46,10 @@ void drawText(DrawingContext& context, const char* text, std::size_t length, con
               const TextStyle& style) {
     if (!context.hasTarget() || box.empty()) return;
     // The box in target pixels, and the part of it that can be seen.
-    const PixelRect inTarget{box.left + context.originX(), box.top + context.originY(), box.width,
-                             box.height};
+    const long long left = static_cast<long long>(box.left) + context.originX();
+    const long long top = static_cast<long long>(box.top) + context.originY();
+    if (left < INT_MIN / 2 || left > INT_MAX / 2 || top < INT_MIN / 2 || top > INT_MAX / 2) return;
+    const PixelRect inTarget{static_cast<int>(left), static_cast<int>(top), box.width, box.height};
     const PixelRect visible = intersectRects(inTarget, context.clip());
     if (visible.empty()) return;
     if (style.opaque) context.fillRect(box, style.background);

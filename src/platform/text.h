@@ -31,7 +31,8 @@ struct TextStyle {
 // width; a word wider than the box stays whole on its own line, placed like any line and cut
 // by the box; "\n" and "\r\n" start a new line. Each line is placed left, centred or right.
 // Everything is clipped to the box and to the context's clip. Nothing happens on a context
-// without target or an empty box (an opaque fill also needs a non-empty box).
+// without target or an empty box (an opaque fill also needs a non-empty box). Fonts are realised
+// once and cached; each call lays a cairo surface over the visible pixels of the box.
 void drawText(DrawingContext& context, const char* text, std::size_t length, const PixelRect& box,
               const TextStyle& style);
 
