@@ -313,13 +313,14 @@ void build(Slot& s, const FontDescription& f) {
         }
     }
     s.font.description = d;
-    if (f.underline || f.strikeOut) {
-        s.font.attributes = pango_attr_list_new();
-        if (f.underline) pango_attr_list_insert(s.font.attributes,
-                                                pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (f.strikeOut) pango_attr_list_insert(s.font.attributes,
-                                                pango_attr_strikethrough_new(TRUE));
+    // Characters are placed by their own advances, without kerning or ligatures, as GDI places
+    // them: so drawn text is exactly as wide as the sum of its measured advances.
+    s.font.attributes = pango_attr_list_new();
+    pango_attr_list_insert(s.font.attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    if (f.underline) {
+        pango_attr_list_insert(s.font.attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
+    if (f.strikeOut) pango_attr_list_insert(s.font.attributes, pango_attr_strikethrough_new(TRUE));
     s.font.metrics = measureDescription(d);
     std::fill(std::begin(s.font.advances), std::end(s.font.advances), -1);
     s.used = true;

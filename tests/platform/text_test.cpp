@@ -261,6 +261,23 @@ TEST(DrawText, JustificationPlacesEachLine) {
     EXPECT_EQ(platform::alignmentFromJustification(-2), TextAlignment::Left);
 }
 
+// Drawn text is as wide as its measured advances (no kerning): in a box exactly that wide, left
+// and right alignment put the same ink in the same place, for pairs that fonts like to kern.
+TEST(DrawText, DrawnWidthIsTheSumOfTheAdvances) {
+    for (const char* text : {"AVAVAVTo", "Wolf WAVE", "fifl office"}) {
+        TextStyle style;
+        style.font = font(-17);
+        const int width = platform::textAdvance(style.font, text, std::strlen(text));
+        DrawingContext left = page(width + 20, 30), right = page(width + 20, 30);
+        draw(left, text, PixelRect{10, 0, width, 30}, style);
+        style.alignment = TextAlignment::Right;
+        draw(right, text, PixelRect{10, 0, width, 30}, style);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < width + 20; ++x)
+                ASSERT_EQ(left.pixelAt(x, y), right.pixelAt(x, y)) << text << " at " << x << "," << y;
+    }
+}
+
 TEST(DrawText, WordsWrapAndLinesAreOneLineHeightApart) {
     TextStyle style;
     style.font = font(-14);
