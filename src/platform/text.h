@@ -36,4 +36,15 @@ struct TextStyle {
 void drawText(DrawingContext& context, const char* text, std::size_t length, const PixelRect& box,
               const TextStyle& style);
 
+// What drawText would take for the text in a box `wrapWidth` wide (0 or less: no wrapping, a
+// line per "\n"): the number of lines, the width of the widest line (a word wider than the box
+// counts whole) and the height, lines x measureFont(font).height. Empty text: 0 x 0, no lines.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    int lines = 0;
+};
+TextExtent measureText(const FontDescription& font, const char* text, std::size_t length,
+                       int wrapWidth);
+
 }  // namespace platform
