@@ -17,11 +17,17 @@ const DisplayBackend* backend = nullptr;
 int beeps = 0;
 }  // namespace
 
-int displayWidth() { return backend != nullptr ? backend->width() : plain.width; }
+int displayWidth() {
+    return backend != nullptr ? backend->width() : plain.width;
+}
 
-int displayHeight() { return backend != nullptr ? backend->height() : plain.height; }
+int displayHeight() {
+    return backend != nullptr ? backend->height() : plain.height;
+}
 
-int displayDepth() { return backend != nullptr ? backend->depth() : plain.depth; }
+int displayDepth() {
+    return backend != nullptr ? backend->depth() : plain.depth;
+}
 
 bool changeDisplayMode(int width, int height, int depth) {
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return false;
@@ -33,10 +39,16 @@ bool changeDisplayMode(int width, int height, int depth) {
     return true;
 }
 
-void setDisplayBackend(const DisplayBackend* newBackend) { backend = newBackend; }
+void setDisplayBackend(const DisplayBackend* newBackend) {
+    backend = newBackend;
+}
 
-void beep() { ++beeps; }
+void beep() {
+    ++beeps;
+}
 
-int beepCount() { return beeps; }
+int beepCount() {
+    return beeps;
+}
 
 }  // namespace platform

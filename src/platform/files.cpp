@@ -37,7 +37,8 @@ namespace {
 
 // Closes a directory stream on every way out.
 struct Directory {
-    explicit Directory(const std::string& path) : dir(::opendir(path.empty() ? "." : path.c_str())) {}
+    explicit Directory(const std::string& path)
+        : dir(::opendir(path.empty() ? "." : path.c_str())) {}
     ~Directory() {
         if (dir != nullptr) ::closedir(dir);
     }
@@ -56,7 +57,9 @@ bool isFolder(const std::string& path) {
     return ::stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameIgnoringCase(const std::string& a, const char* b) {
     std::size_t n = std::strlen(b);
@@ -156,7 +159,9 @@ std::string resolveComponents(const SplitPath& parts, std::size_t count) {
     return resolved;
 }
 
-std::uint32_t lastError(FileOperation operation) { return errorFromErrno(errno, operation); }
+std::uint32_t lastError(FileOperation operation) {
+    return errorFromErrno(errno, operation);
+}
 
 }  // namespace
 
@@ -170,21 +175,31 @@ std::string resolvePath(const std::string& frameworkPath) {
 
 std::uint32_t errorFromErrno(int errnoValue, FileOperation operation) {
     switch (errnoValue) {
-        case 0: return win32::Success;
-        case ENOENT: return win32::FileNotFound;
-        case ENOTDIR: return win32::PathNotFound;
-        case EISDIR: return win32::DirectoryName;
+        case 0:
+            return win32::Success;
+        case ENOENT:
+            return win32::FileNotFound;
+        case ENOTDIR:
+            return win32::PathNotFound;
+        case EISDIR:
+            return win32::DirectoryName;
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return win32::AccessDenied;
-        case EBADF: return win32::InvalidHandle;
-        case EWOULDBLOCK: return win32::SharingViolation;
-        case EEXIST: return win32::FileExists;
+        case ETXTBSY:
+            return win32::AccessDenied;
+        case EBADF:
+            return win32::InvalidHandle;
+        case EWOULDBLOCK:
+            return win32::SharingViolation;
+        case EEXIST:
+            return win32::FileExists;
         case ENAMETOOLONG:
-        case ELOOP: return win32::InvalidName;
+        case ELOOP:
+            return win32::InvalidName;
         case ENODEV:
-        case ENXIO: return win32::DeviceNotExist;
+        case ENXIO:
+            return win32::DeviceNotExist;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
@@ -193,12 +208,16 @@ std::uint32_t errorFromErrno(int errnoValue, FileOperation operation) {
             return operation == FileOperation::Seek ? win32::NegativeSeek : win32::InvalidParameter;
         case EIO:
             switch (operation) {
-                case FileOperation::Read: return win32::ReadFault;
+                case FileOperation::Read:
+                    return win32::ReadFault;
                 case FileOperation::Write:
-                case FileOperation::Close: return win32::WriteFault;
+                case FileOperation::Close:
+                    return win32::WriteFault;
                 case FileOperation::Open:
-                case FileOperation::Create: return win32::OpenFailed;
-                case FileOperation::Seek: return win32::ReadFault;
+                case FileOperation::Create:
+                    return win32::OpenFailed;
+                case FileOperation::Seek:
+                    return win32::ReadFault;
             }
             return win32::ReadFault;
         default:
@@ -326,8 +345,7 @@ bool pathExists(const std::string& frameworkPath) {
     // "*.*" is every name on Windows, with or without a point.
     const char* pattern = last == "*.*" ? "*" : last.c_str();
     while (dirent* entry = ::readdir(directory.dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
         if (wildcardMatch(pattern, entry->d_name)) return true;
     }
     return false;

@@ -21,7 +21,9 @@ void refresh() {
     refreshing = false;
 }
 
-bool inTable(int virtualKey) { return virtualKey >= 0 && virtualKey < 256; }
+bool inTable(int virtualKey) {
+    return virtualKey >= 0 && virtualKey < 256;
+}
 }  // namespace
 
 bool isKeyDown(int virtualKey) {
@@ -35,6 +37,13 @@ void setKeyDown(int virtualKey, bool down) {
 
 void releaseAllKeys() {
     for (bool& key : keys) key = false;
+}
+
+int firstKeyDown() {
+    refresh();
+    for (int code = 0; code < 256; ++code)
+        if (keys[code]) return code;
+    return -1;
 }
 
 void getPointerPosition(int* x, int* y) {
@@ -58,14 +67,24 @@ int changeCursorCounter(bool show) {
     return cursorShowCounter;
 }
 
-int cursorCounter() { return cursorShowCounter; }
+int cursorCounter() {
+    return cursorShowCounter;
+}
 
-void setCursorShape(CursorShape newShape) { shape = newShape; }
+void setCursorShape(CursorShape newShape) {
+    shape = newShape;
+}
 
-CursorShape cursorShape() { return shape; }
+CursorShape cursorShape() {
+    return shape;
+}
 
-void setInputRefresher(void (*newRefresher)()) { refresher = newRefresher; }
+void setInputRefresher(void (*newRefresher)()) {
+    refresher = newRefresher;
+}
 
-void setPointerWarper(void (*newWarper)(int x, int y)) { warper = newWarper; }
+void setPointerWarper(void (*newWarper)(int x, int y)) {
+    warper = newWarper;
+}
 
 }  // namespace platform

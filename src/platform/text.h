@@ -28,8 +28,8 @@ struct TextStyle {
 
 // Draws 8-bit text (code page 1252) in `box` (logical coordinates of the context): lines start
 // at the box's top and are `measureFont(font).height` apart; words wrap at spaces to the box's
-// width, a word wider than the box stays whole on its own line and is cut at the box's edge;
-// "\n" and "\r\n" start a new line. Each line is placed left, centred or right in the box.
+// width; a word wider than the box stays whole on its own line, placed like any line and cut
+// by the box; "\n" and "\r\n" start a new line. Each line is placed left, centred or right.
 // Everything is clipped to the box and to the context's clip. Nothing happens on a context
 // without target or an empty box (an opaque fill also needs a non-empty box).
 void drawText(DrawingContext& context, const char* text, std::size_t length, const PixelRect& box,

@@ -5,9 +5,15 @@
 
 namespace {
 
-int backendWidth() { return 800; }
-int backendHeight() { return 600; }
-int backendDepth() { return 24; }
+int backendWidth() {
+    return 800;
+}
+int backendHeight() {
+    return 600;
+}
+int backendDepth() {
+    return 24;
+}
 int modeChanges = 0;
 bool backendChange(int, int, int) {
     ++modeChanges;

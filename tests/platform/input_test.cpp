@@ -77,3 +77,17 @@ TEST(PlatformInput, QueriesLetTheHostRefreshFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlatformInput, FirstKeyDownScansTheWholeTable) {
+    platform::releaseAllKeys();
+    EXPECT_EQ(platform::firstKeyDown(), -1);
+    platform::setKeyDown(190, true);
+    EXPECT_EQ(platform::firstKeyDown(), 190);
+    platform::setKeyDown(platform::vk::LeftButton, true);
+    EXPECT_EQ(platform::firstKeyDown(), 1);
+    platform::releaseAllKeys();
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     // `enter`: make it the current folder until destruction (the old one is restored).
     explicit TempFolder(bool enter = false);
     ~TempFolder();
@@ -22,7 +22,7 @@ public:
     std::string readBytes(const std::string& relative) const;
     void makeFolder(const std::string& relative) const;
 
-private:
+  private:
     std::filesystem::path root;
     std::filesystem::path previous;
     bool entered;
