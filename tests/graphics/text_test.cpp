@@ -115,4 +115,87 @@ TEST(ZText, DrawSizesTheFontAtTheDevicesResolution) {
     EXPECT_EQ(text.getFont().getNative()->height, -15);
 }
 
+// The columns that hold ink (pixels other than `background`) in the page's rows t..t+h.
+struct InkSpan {
+    int left = -1, right = -1;  // right exclusive
+};
+InkSpan inkSpan(const Page& page, Pixel background, int t, int h) {
+    InkSpan span;
+    for (int x = 0; x < 200; ++x)
+        for (int y = t; y < t + h; ++y)
+            if (page.context.pixelAt(x, y) != background) {
+                if (span.left < 0) span.left = x;
+                span.right = x + 1;
+                break;
+            }
+    return span;
+}
+
+TEST(ZGDevice, DrawTextFillsTheBoxOnlyWhileTheBackgroundIsOpaque) {
+    ZFont font;
+    font.setToDefault();
+    font.setSize(14);
+    const ZRectangle box(20, 10, 100, 30);
+    {
+        Page page(0x123456);
+        page.device.drawText("Kolbi", font, 0, ZColor(65535, 0, 0), ZColor(0, 0, 65535), box);
+        EXPECT_EQ(page.count(0x123456), 200 * 60 - 100 * 30);  // all outside the box
+        EXPECT_GT(page.count(0xFF0000, 20, 10, 100, 30), 0);
+        EXPECT_GT(page.count(0x0000FF, 20, 10, 100, 30), 100 * 30 / 2);
+    }
+    {
+        Page page(0x123456);
+        page.device.setBackgroundMode(ZGDevice::BackgroundMode::Transparent);
+        page.device.drawText("Kolbi", font, 0, ZColor(65535, 0, 0), ZColor(0, 0, 65535), box);
+        EXPECT_EQ(page.count(0x0000FF), 0);
+        EXPECT_GT(page.count(0xFF0000, 20, 10, 100, 30), 0);
+        EXPECT_GT(page.count(0x123456, 20, 10, 100, 30), 100 * 30 / 2);
+        EXPECT_EQ(page.count(0x123456, 0, 0, 200, 10), 200 * 10);  // nothing above the box
+    }
+}
+
+TEST(ZText, JustificationPlacesTheLineInTheBox) {
+    ZText text;
+    text.setText("Kolbi");
+    const int width = text.getSize().getWidth();
+    struct Case {
+        std::int32_t code;
+        int expectedLeft;  // where the line starts (the ink may start a pixel or two later)
+    };
+    for (const Case c :
+         {Case{-2, 10}, Case{0, 10}, Case{1, 10 + (180 - width) / 2}, Case{-1, 10 + 180 - width}}) {
+        SCOPED_TRACE(c.code);
+        Page page(0xFFFFFF);
+        text.setJustification(c.code);
+        text.draw(page.device, ZRectangle(10, 5, 180, 40));
+        const InkSpan span = inkSpan(page, 0xFFFFFF, 5, 40);
+        ASSERT_GE(span.left, 0);
+        EXPECT_NEAR(span.left, c.expectedLeft, 3);
+        EXPECT_LE(span.right, c.expectedLeft + width + 2);
+    }
+}
+
+// A text whose font was last drawn on a printer page measures at the printer's height until it
+// is drawn on the screen again.
+TEST(ZText, MeasuresAtTheResolutionItWasLastDrawnAt) {
+    ZText text;
+    text.setText("Kolbi");
+    const int screenHeight = text.getSize().getHeight();
+    const int screenWidth = text.getSize().getWidth();
+    {
+        Page printer(0xFFFFFF, 600);
+        text.draw(printer.device, ZRectangle(0, 0, 200, 60));
+    }
+    text.setText("Kolbi");
+    EXPECT_GT(text.getSize().getHeight(), screenHeight * 5);
+    EXPECT_GT(text.getSize().getWidth(), screenWidth * 5);
+    {
+        Page screen(0xFFFFFF);
+        text.draw(screen.device, ZRectangle(0, 0, 200, 60));
+    }
+    text.setText("Kolbi");
+    EXPECT_EQ(text.getSize().getHeight(), screenHeight);
+    EXPECT_EQ(text.getSize().getWidth(), screenWidth);
+}
+
 }  // namespace
