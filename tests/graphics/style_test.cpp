@@ -213,6 +213,24 @@ TEST_F(StyleStreams, StoredFaceNamesAreAlwaysTerminated) {
     EXPECT_EQ(std::string(style.getFont().getName().getText()), std::string(31, 'W'));
 }
 
+// Any height a damaged file holds can be measured and drawn.
+TEST_F(StyleStreams, ExtremeStoredHeightsStayDrawable) {
+    for (const char* height : {"00000080", "FFFFFF7F", "00000000"}) {
+        SCOPED_TRACE(height);
+        const std::string font = hexBytes(height) + knownFontBytes().substr(4);
+        ZStyledText text;
+        text.setText("Hi");
+        readFrom(hexBytes(kStyleInfoInfo) + hexBytes("0000003E") + font + hexBytes("0C00"),
+                 text.getStyle());
+        EXPECT_GE(text.getStyle().getFont().getHeight(), 0);
+        platform::DrawingContext context;
+        ASSERT_TRUE(context.createBitmap(30, 20));
+        ZGDevice device;
+        device.setDeviceContext(&context);
+        text.draw(device, ZRectangle(0, 0, 30, 20));
+    }
+}
+
 TEST_F(StyleStreams, StyledTextStreamAndRoundTrip) {
     ZStyledText text;
     EXPECT_EQ(text.getJustification(), -2);
