@@ -248,6 +248,22 @@ TEST_F(StreamTest, StreamsCutShortStopAtTheEndAndKeepWhatWasRead) {
         EXPECT_TRUE(error == 0 || error == ZFile::EndOfFile) << n;
         EXPECT_LE(array.getSize(), 3) << n;
     }
+    // A bag without its count has no entries.
+    std::string bagBytes = hexBytes(
+        "03898E6C 00000001  00000001 00"
+        "AE92F360  AE92F360 00000001 0001 78"
+        "03898E6C 00000001  00000001 00000001");
+    for (std::size_t n = 0; n < bagBytes.size(); ++n) {
+        ZBag bag;
+        bag.append(new ZString("old"));
+        std::int32_t error = readFrom(bagBytes.substr(0, n), bag);
+        if (n >= 8) {  // past the class info: the read began
+            EXPECT_EQ(error, ZFile::EndOfFile) << n;
+            EXPECT_EQ(bag.getCount(), 0) << n;
+            EXPECT_EQ(bag.getSize(), 0) << n;
+        }
+    }
+
     ZPoint point(7, 8);
     EXPECT_EQ(readFrom(hexBytes("4EC17D00 00000001 0001"), point), ZFile::EndOfFile);
     EXPECT_EQ(point.getX(), 7);  // a value cut short is left as it was

@@ -129,6 +129,20 @@ class Black : public WorldArt {
         cairo_stroke(cr);
     }
 
+    void start(Canvas& c) const override {
+        // A square of green neon with the landing ring inside.
+        base(c);
+        auto frame = [](cairo_t* k) { pathRoundRect(k, 5, 5, 22, 22, 3.5); };
+        icon(c, frame, pal.start);
+        icon(
+            c, [](cairo_t* k) { pathCircle(k, 16, 16, 5); }, pal.start);
+        cairo_t* cr = c.cr();
+        cairo_new_path(cr);
+        pathCircle(cr, 16, 16, 1.6);
+        setColor(cr, lighten(pal.start, 0.6));
+        cairo_fill(cr);
+    }
+
   protected:
     void base(Canvas& c) const override { floor(c); }
 };

@@ -128,20 +128,38 @@ class Chess : public WorldArt {
     }
 
     void exit(Canvas& c, double s) const override {
-        // The checkered goal with a king's crown glowing in the middle.
+        // The checkered goal ringed in gold, a king's ebony crown on its glowing heart.
         WorldArt::exit(c, s);
         cairo_t* cr = c.cr();
         double e = ease(s);
         cairo_new_path(cr);
+        pathCircle(cr, 16, 16, 12.9);
+        setColor(cr, pal.rim);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
         pathCircle(cr, 16, 16, 7.6);
-        setColor(cr, darken(pal.goalGlow, 0.55 - 0.3 * e));
+        cairo_pattern_t* g = cairo_pattern_create_radial(15, 15, 0, 16, 16, 7.6);
+        Rgb core = lighten(pal.goalGlow, 0.3 + 0.5 * e), edge = darken(pal.goalGlow, 0.3);
+        cairo_pattern_add_color_stop_rgb(g, 0, core.r, core.g, core.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.65, pal.goalGlow.r, pal.goalGlow.g, pal.goalGlow.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
+        cairo_set_source(cr, g);
         cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // A small crown, so the light of the goal shows all round it.
         auto crown = [](cairo_t* k) {
-            double pts[] = {10.5, 19.5, 10, 12.5, 13, 15, 16, 10.5, 19, 15, 22, 12.5, 21.5, 19.5};
+            double pts[] = {12.6, 18.6, 12.2, 13.6, 14.3, 15.4, 16,
+                            12.4, 17.7, 15.4, 19.8, 13.6, 19.4, 18.6};
             pathPolygon(k, pts, 7);
         };
-        glow(c, crown, pal.goalGlow, 1, 0.4 + 0.5 * e);
-        icon(c, crown, lighten(pal.goalGlow, 0.2 + 0.4 * e));
+        cairo_new_path(cr);
+        crown(cr);
+        setColor(cr, kEbony);
+        cairo_fill_preserve(cr);
+        setColor(cr, darken(pal.goalGlow, 0.6), 0.8);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
     }
 
     void pyramid(Canvas& c) const override {
