@@ -186,7 +186,7 @@ void clearWindowSurface(SDL_Surface* surface) {
 
 void applyCursor() {
     if (host.window == nullptr) return;
-    int shape = static_cast<int>(cursorShape());
+    int shape = static_cast<int>(shownCursorShape());
     if (shape != host.appliedShape && shape >= 0 && shape < 4 && host.cursors[shape] != nullptr) {
         SDL_SetCursor(host.cursors[shape]);
         host.appliedShape = shape;
