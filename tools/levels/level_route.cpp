@@ -216,8 +216,9 @@ class Model {
     }
 
     // A jump from node's cell in direction d: it needs a run-up cell behind (floor, or a slider
-    // pushing this way, to be at full speed when it starts), flies over one cell and lands on the next, and when the landing
-    // tile lets the piece run on, the cell after it must take the piece too.
+    // pushing this way, to be at full speed when it starts), flies over one cell and lands on the
+    // next, and when the landing tile lets the piece run on, the cell after it must take the piece
+    // too.
     void jump(const Node& node, int d, std::vector<Edge>& out,
               std::vector<std::vector<int>>* paths) {
         static constexpr int kBack[4] = {1, 0, 3, 2};
