@@ -16,6 +16,7 @@
 #include "input.h"
 #include "keymap.h"
 #include "message_box.h"
+#include "picture.h"
 #include "messages.h"
 #include "process.h"
 #include "queue_internal.h"
@@ -576,21 +577,7 @@ PixelView displayPixels() {
 
 bool writeDisplayImage(const std::string& path) {
     PixelView v = displayPixels();
-    if (v.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", v.width, v.height);
-    std::vector<unsigned char> row(static_cast<std::size_t>(v.width) * 3);
-    for (int y = 0; y < v.height; ++y) {
-        for (int x = 0; x < v.width; ++x) {
-            Pixel p = v.row(y)[x];
-            row[x * 3] = static_cast<unsigned char>(p >> 16);
-            row[x * 3 + 1] = static_cast<unsigned char>(p >> 8);
-            row[x * 3 + 2] = static_cast<unsigned char>(p);
-        }
-        std::fwrite(row.data(), 1, row.size(), f);
-    }
-    return std::fclose(f) == 0;
+    return !v.empty() && writePngFile(v, path);
 }
 
 const std::vector<PixelRect>& lastPresentedAreas() { return host.presented; }
