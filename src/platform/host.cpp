@@ -463,6 +463,9 @@ void startHost(const char* applicationName) {
     host.presented.clear();
     host.focused = true;
     host.running = true;
+    // Interrupt and terminate signals keep their usual effect instead of becoming quit events
+    // that a busy program might never read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     host.sdlStarted = SDL_Init(SDL_INIT_EVENTS) == 0;
     if (host.sdlStarted) {
         host.videoStarted = detail::startVideo();

@@ -276,6 +276,17 @@ bool isModifierKey(int key) {
     return key == vk::Shift || key == vk::Control || key == vk::Menu;
 }
 
+// The character of a key press that brought no text: the control characters Win32 makes of
+// Return, Escape, Backspace, Tab and Ctrl+letter, and the letter or digit of an Alt key.
+int untypedCharacter(const Entry& e, bool system) {
+    int key = e.virtualKey;
+    if (key == vk::Return || key == vk::Escape || key == vk::Back || key == vk::Tab) return key;
+    if (e.control && !e.alt && key >= 'A' && key <= 'Z') return key - 'A' + 1;
+    if (system && key >= 'A' && key <= 'Z') return e.shift ? key : key - 'A' + 'a';
+    if (system && key >= '0' && key <= '9') return key;
+    return 0;
+}
+
 bool convertKey(Entry& e) {
     int key = e.virtualKey;
     if (e.down && !isModifierKey(key)) {
@@ -294,7 +305,10 @@ bool convertKey(Entry& e) {
     }
     // Alt combinations and F10 are system keys, as are Alt's own press and release.
     bool system = (e.alt && !e.control) || key == vk::F10 || (key == vk::Menu && !e.control);
-    if (e.down) altAlone = key == vk::Menu;
+    if (e.down) {
+        altAlone = key == vk::Menu;
+        e.msg.character = e.msg.character != 0 ? e.msg.character : untypedCharacter(e, system);
+    }
     e.msg.window = keyboardTarget();
     e.msg.message = e.down ? (system ? message::SysKeyDown : message::KeyDown)
                            : (system ? message::SysKeyUp : message::KeyUp);
@@ -531,19 +545,7 @@ bool hasPendingMessage() {
 bool translateMessage(const Message& m) {
     if (m.message != message::KeyDown && m.message != message::SysKeyDown) return false;
     bool system = m.message == message::SysKeyDown;
-    int key = static_cast<int>(m.wParam);
     int ch = m.character;
-    if (ch == 0) {
-        bool control = isKeyDown(vk::Control), shift = isKeyDown(vk::Shift);
-        if (key == vk::Return || key == vk::Escape || key == vk::Back || key == vk::Tab)
-            ch = key;
-        else if (control && key >= 'A' && key <= 'Z')
-            ch = key - 'A' + 1;
-        else if (system && key >= 'A' && key <= 'Z')
-            ch = shift ? key : key - 'A' + 'a';
-        else if (system && key >= '0' && key <= '9')
-            ch = key;
-    }
     if (ch == 0) return false;
     // The character comes next, before any later input, as Win32 posts it.
     Entry e;
@@ -624,7 +626,8 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
             }
             return 0;
         case message::SysKeyDown:
-            if (static_cast<int>(wParam) == 115 && isKeyDown(vk::Menu)) {  // Alt+F4
+            // Alt+F4 (bit 29: Alt was down with the key).
+            if (static_cast<int>(wParam) == 115 && ((lParam >> 29) & 1) != 0) {
                 postMessage(detail::topLevel(window), message::SysCommand, sysCommand::Close);
             }
             return 0;
