@@ -91,10 +91,16 @@ void drawPiece(cairo_t* cr, double cx, double cy, double R, double angle) {
     cairo_set_source(cr, brass);
     cairo_fill(cr);
     cairo_pattern_destroy(brass);
-    double spindle = 0.15 * R;
+    // The spindle: a rounded wooden knob.
+    double spindle = 0.17 * R;
+    cairo_pattern_t* knob = cairo_pattern_create_radial(-0.35 * spindle, -0.4 * spindle, 0, 0, 0, spindle);
+    cairo_pattern_add_color_stop_rgb(knob, 0.0, 0.95, 0.62, 0.42);
+    cairo_pattern_add_color_stop_rgb(knob, 0.6, 0.62, 0.24, 0.12);
+    cairo_pattern_add_color_stop_rgb(knob, 1.0, 0.30, 0.10, 0.05);
     cairo_arc(cr, 0, 0, spindle, 0, 2 * kPi);
-    setColour(cr, 0x24180C);
+    cairo_set_source(cr, knob);
     cairo_fill(cr);
+    cairo_pattern_destroy(knob);
 
     // Specular highlight, fixed.
     cairo_save(cr);
