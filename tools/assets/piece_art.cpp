@@ -164,7 +164,7 @@ FramePose poseOf(int frame) {
     // Vanishing: the top spins up, shrinks into its centre and dissolves.
     int k = frame - 60;
     double t = k / 14.0;
-    double s = std::pow(1 - t, 0.85);
+    double s = std::pow(1 - t, 0.75);
     p.angle = (k * (1 + k / 6.0)) * 2 * kPi / kPieceTurnSteps;
     p.radius = kGroundRadius * s;
     p.shadowX = 16 + 1.2 * s;
@@ -194,7 +194,8 @@ MaskedImage drawPieceFrame(int frame) {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             bool onTop = out.mask.at(x, y) == kBlack;
-            if (onTop && pose.dissolve > 0 && speckle(x, y) < pose.dissolve) {
+            bool core = (x == 15 || x == 16) && (y == 15 || y == 16);  // goes last
+            if (onTop && !core && pose.dissolve > 0 && speckle(x, y) < pose.dissolve) {
                 out.mask.at(x, y) = kWhite;
                 onTop = false;
             }
