@@ -2,6 +2,7 @@
 // at the sizes the game window and the dialogs are laid out for, with exact masks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "content_files.h"
@@ -175,15 +176,21 @@ TEST(DataFolder, SpokenTitleIsAShortWave) {
     EXPECT_GT(peak, 64) << "the spoken title is too quiet";
 }
 
-#ifdef KOLBI_EXPECT_LEVELS
-TEST(DataFolder, EveryLevelFileIsThere) {
-    for (int n = 1; n <= 100; ++n) {
-        std::string name = "Levels/Level" + std::to_string(n) + "D.DAT";
+TEST(DataFolder, EveryLevelTextBecameALevelFile) {
+    int found = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(KOLBI_LEVEL_SOURCES, error)) {
+        std::string stem = entry.path().stem().string();
+        if (entry.path().extension() != ".txt" || stem.empty() ||
+            stem.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string name = "Levels/Level" + std::to_string(std::stoi(stem)) + "D.DAT";
         auto file = readDataFile(name);
         ASSERT_TRUE(file) << name << " is missing";
         EXPECT_EQ(file->size(), 1040u) << name;
+        ++found;
     }
+    EXPECT_GT(found, 0) << "no level texts in " << KOLBI_LEVEL_SOURCES;
 }
-#endif
 
 }  // namespace

@@ -1,0 +1,106 @@
+// Packed DIB and BMP file builder for tests.
+#include "dib_builder.h"
+
+namespace testsupport {
+
+void append16(Bytes& out, std::uint32_t value) {
+    out.push_back(value & 0xFF);
+    out.push_back((value >> 8) & 0xFF);
+}
+
+void append32(Bytes& out, std::uint32_t value) {
+    append16(out, value & 0xFFFF);
+    append16(out, value >> 16);
+}
+
+Bytes packedDib(const DibSpec& spec) {
+    Bytes out;
+    if (spec.headerSize == 12) {
+        append32(out, 12);
+        append16(out, static_cast<std::uint32_t>(spec.width));
+        append16(out, static_cast<std::uint32_t>(spec.height));
+        append16(out, 1);
+        append16(out, static_cast<std::uint32_t>(spec.bitsPerPixel));
+    } else {
+        append32(out, spec.headerSize);
+        append32(out, static_cast<std::uint32_t>(spec.width));
+        append32(out, static_cast<std::uint32_t>(spec.height));
+        append16(out, 1);
+        append16(out, static_cast<std::uint32_t>(spec.bitsPerPixel));
+        append32(out, spec.compression);
+        append32(out, static_cast<std::uint32_t>(spec.pixelData.size()));
+        append32(out, 3780);
+        append32(out, 3780);
+        append32(out, spec.coloursUsed);
+        append32(out, 0);  // colours important
+        // Masks inside the larger headers, then zeros up to the header's size.
+        if (spec.headerSize > 40) {
+            for (std::uint32_t m : spec.masks) append32(out, m);
+        }
+        while (out.size() < spec.headerSize) out.push_back(0);
+        out.resize(spec.headerSize);
+        if (spec.headerSize == 40) {
+            for (std::uint32_t m : spec.masks) append32(out, m);
+        }
+    }
+    for (std::uint32_t c : spec.palette) {
+        out.push_back(c & 0xFF);
+        out.push_back((c >> 8) & 0xFF);
+        out.push_back((c >> 16) & 0xFF);
+        if (spec.headerSize != 12) out.push_back(0);
+    }
+    out.insert(out.end(), spec.pixelData.begin(), spec.pixelData.end());
+    return out;
+}
+
+Bytes bmpFile(const DibSpec& spec) {
+    const Bytes dib = packedDib(spec);
+    Bytes out{'B', 'M'};
+    append32(out, static_cast<std::uint32_t>(14 + dib.size()));
+    append32(out, 0);
+    append32(out, static_cast<std::uint32_t>(14 + dib.size() - spec.pixelData.size()));
+    out.insert(out.end(), dib.begin(), dib.end());
+    return out;
+}
+
+Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerPixel,
+               bool topDown) {
+    Bytes out;
+    const std::size_t count = rows.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto& row = rows[topDown ? k : count - 1 - k];
+        Bytes line;
+        if (bitsPerPixel < 8) {
+            unsigned acc = 0;
+            int used = 0;
+            for (std::uint32_t v : row) {
+                acc = (acc << bitsPerPixel) | (v & ((1u << bitsPerPixel) - 1));
+                used += bitsPerPixel;
+                if (used == 8) {
+                    line.push_back(static_cast<unsigned char>(acc));
+                    acc = 0;
+                    used = 0;
+                }
+            }
+            if (used > 0) line.push_back(static_cast<unsigned char>(acc << (8 - used)));
+        } else {
+            for (std::uint32_t v : row) {
+                switch (bitsPerPixel) {
+                    case 8: line.push_back(v & 0xFF); break;
+                    case 16: append16(line, v); break;
+                    case 24:
+                        line.push_back(v & 0xFF);
+                        line.push_back((v >> 8) & 0xFF);
+                        line.push_back((v >> 16) & 0xFF);
+                        break;
+                    case 32: append32(line, v); break;
+                }
+            }
+        }
+        while (line.size() % 4 != 0) line.push_back(0);
+        out.insert(out.end(), line.begin(), line.end());
+    }
+    return out;
+}
+
+}  // namespace testsupport
