@@ -1,4 +1,4 @@
-// Reading the content the build made: files of the Data folder, BMP pictures and RIFF waves.
+// Reading the content the build made: files and pictures of the Data folder, RIFF waves.
 #include "content_files.h"
 
 #include <fstream>
@@ -17,30 +17,11 @@ std::optional<Bytes> readDataFile(const std::string& relativePath) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<Picture> decodePackedDib(const std::uint8_t* d, std::size_t size) {
-    if (size < 40 || le32(d) != 40) return std::nullopt;
-    std::int32_t width = static_cast<std::int32_t>(le32(d + 4));
-    std::int32_t height = static_cast<std::int32_t>(le32(d + 8));
-    if (le16(d + 12) != 1 || le16(d + 14) != 24 || le32(d + 16) != 0) return std::nullopt;
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return std::nullopt;
-    std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    if (size != 40 + row * height) return std::nullopt;
-    Picture p;
-    p.width = width;
-    p.height = height;
-    p.pixels.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* r = d + 40 + row * (height - 1 - y);  // bottom-up rows
-        for (int x = 0; x < width; ++x)
-            p.pixels[static_cast<std::size_t>(y) * width + x] = (r[3 * x + 2] << 16) | (r[3 * x + 1] << 8) | r[3 * x];
-    }
-    return p;
-}
-
-std::optional<Picture> decodeBmpFile(const Bytes& f) {
-    if (f.size() < 54 || f[0] != 'B' || f[1] != 'M') return std::nullopt;
-    if (le32(&f[2]) != f.size() || le32(&f[10]) != 54) return std::nullopt;
-    return decodePackedDib(f.data() + 14, f.size() - 14);
+platform::Picture loadDataPicture(const std::string& relativePath) {
+    platform::Picture picture;
+    auto file = readDataFile(relativePath);
+    if (file && !platform::decodePictureFile(file->data(), file->size(), &picture)) picture.clear();
+    return picture;
 }
 
 std::optional<Wave> decodeWave(const std::uint8_t* d, std::size_t size) {

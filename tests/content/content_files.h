@@ -1,9 +1,11 @@
-// Reading the content the build made: files of the Data folder, BMP pictures and RIFF waves.
+// Reading the content the build made: files and pictures of the Data folder, RIFF waves.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "picture.h"
 
 namespace content {
 
@@ -12,15 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 // The whole file, or nothing when it cannot be read.
 std::optional<Bytes> readDataFile(const std::string& relativePath);
 
-// A 24-bit BI_RGB picture decoded from a packed DIB (info header onwards) or a BMP file:
-// pixels 0xRRGGBB, top row first. Empty on any inconsistency.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-std::optional<Picture> decodePackedDib(const std::uint8_t* data, std::size_t size);
-std::optional<Picture> decodeBmpFile(const Bytes& file);
+// A picture of the Data folder decoded with the platform's decoder (the one the game uses);
+// empty when the file is missing or does not decode.
+platform::Picture loadDataPicture(const std::string& relativePath);
 
 // The format and samples of a RIFF WAVE block.
 struct Wave {

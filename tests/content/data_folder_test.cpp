@@ -9,24 +9,20 @@
 
 namespace {
 
-using content::decodeBmpFile;
-using content::Picture;
 using content::readDataFile;
+using platform::Picture;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 
+// Decoded as the game decodes it; a missing or undecodable picture fails the test.
 Picture loadPicture(const std::string& name) {
-    auto file = readDataFile(name + ".BMP");
-    if (!file) {
-        ADD_FAILURE() << name << ".BMP is missing";
-        return {};
-    }
-    auto picture = decodeBmpFile(*file);
-    if (!picture) {
-        ADD_FAILURE() << name << ".BMP is not a 24-bit BMP file";
-        return {};
-    }
-    return *picture;
+    Picture picture = content::loadDataPicture(name + ".BMP");
+    if (picture.empty()) ADD_FAILURE() << name << ".BMP is missing or does not decode";
+    return picture;
+}
+
+std::uint32_t pixelAt(const Picture& p, int x, int y) {
+    return platform::pixelRGB(p.pixels[static_cast<std::size_t>(y) * p.width + x]);
 }
 
 // Checks the mask rule and returns the number of opaque pixels.
@@ -40,10 +36,10 @@ int checkMaskedPair(const std::string& name, const std::string& maskName, int w,
     int opaque = 0, halo = 0, grey = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            std::uint32_t m = mask.at(x, y);
+            std::uint32_t m = pixelAt(mask, x, y);
             if (m == kBlack) ++opaque;
             else if (m != kWhite) ++grey;
-            else if (image.at(x, y) != kWhite) ++halo;
+            else if (pixelAt(image, x, y) != kWhite) ++halo;
         }
     }
     EXPECT_EQ(grey, 0) << maskName << " has pixels that are neither black nor white";
@@ -74,7 +70,7 @@ TEST(DataFolder, EnergyBarCoversTheWholeRange) {
     EXPECT_GE(bar.height, 16);
     if (bar.width < 200 || bar.height < 16) return;
     // Red at the empty end, green at the full end.
-    std::uint32_t low = bar.at(2, 8), high = bar.at(197, 8);
+    std::uint32_t low = pixelAt(bar, 2, 8), high = pixelAt(bar, 197, 8);
     EXPECT_GT((low >> 16) & 0xFF, (low >> 8) & 0xFF);
     EXPECT_GT((high >> 8) & 0xFF, (high >> 16) & 0xFF);
 }
@@ -115,7 +111,7 @@ int opaqueCount(int frame) {
     std::string name = "Kolbi/Kolbi" + std::to_string(frame + 1) + "M";
     Picture m = loadPicture(name);
     int n = 0;
-    for (std::uint32_t p : m.pixels) n += p == kBlack;
+    for (platform::Pixel p : m.pixels) n += platform::pixelRGB(p) == kBlack;
     return n;
 }
 

@@ -10,6 +10,7 @@
 
 #include "content_files.h"
 #include "game_resources.h"
+#include "picture.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ const platform::ResourceEntry* find(const char* type, int id) {
     for (std::size_t i = 0; i < count; ++i)
         if (std::strcmp(table[i].type, type) == 0 && table[i].id == id) return &table[i];
     return nullptr;
+}
+
+// A BITMAP resource decoded as the framework's pictures decode it.
+platform::Picture decodeBitmap(int id) {
+    platform::Picture p;
+    const platform::ResourceEntry* e = find("BITMAP", id);
+    if (e != nullptr) platform::decodePackedPicture(e->data, e->size, &p);
+    return p;
 }
 
 TEST(GameResources, HoldEveryIdOnceAndNothingElse) {
@@ -41,6 +50,24 @@ TEST(GameResources, HoldEveryIdOnceAndNothingElse) {
         EXPECT_GT(table[i].size, 0u);
     }
     EXPECT_EQ(seen, expected);
+}
+
+TEST(GameResources, AreFoundThroughThePlatformOnceRegistered) {
+    registerGameResources();
+    std::size_t count = 0;
+    const platform::ResourceEntry* table = gameResourceTable(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        ASSERT_TRUE(platform::findResource(table[i].type, table[i].id, &data, &size))
+            << table[i].type << " " << table[i].id;
+        EXPECT_EQ(data, table[i].data);
+        EXPECT_EQ(size, table[i].size);
+    }
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    EXPECT_TRUE(platform::findResource("wav", 16390, &data, &size)) << "types match without case";
+    EXPECT_FALSE(platform::findResource("WAV", 16399, &data, &size));
 }
 
 TEST(GameResources, WavesAreEightBitMonoAtTheirRates) {
@@ -96,18 +123,17 @@ TEST(GameResources, ArrowBitmapsArePackedDibsOfTheirStyle) {
     for (int id = 4096; id <= 4103; ++id) {
         const platform::ResourceEntry* e = find("BITMAP", id);
         ASSERT_NE(e, nullptr) << id;
-        auto p = content::decodePackedDib(e->data, e->size);
-        ASSERT_TRUE(p) << id << " is not a packed 24-bit DIB";
-        EXPECT_EQ(p->width, id < 4100 ? 16 : 11) << id;
-        EXPECT_EQ(p->height, id < 4100 ? 16 : 9) << id;
+        platform::Picture p = decodeBitmap(id);
+        ASSERT_FALSE(p.empty()) << id << " does not decode as a packed DIB";
+        EXPECT_EQ(p.width, id < 4100 ? 16 : 11) << id;
+        EXPECT_EQ(p.height, id < 4100 ? 16 : 9) << id;
     }
     // Up, up pressed, down, down pressed: four different pictures in each style.
     for (int base : {4096, 4100}) {
         for (int a = 0; a < 4; ++a) {
             for (int b = a + 1; b < 4; ++b) {
-                auto pa = content::decodePackedDib(find("BITMAP", base + a)->data, find("BITMAP", base + a)->size);
-                auto pb = content::decodePackedDib(find("BITMAP", base + b)->data, find("BITMAP", base + b)->size);
-                EXPECT_NE(pa->pixels, pb->pixels) << base + a << " and " << base + b;
+                EXPECT_NE(decodeBitmap(base + a).pixels, decodeBitmap(base + b).pixels)
+                    << base + a << " and " << base + b;
             }
         }
     }
