@@ -103,6 +103,29 @@ void control(cairo_t* cr, double x, double y, std::initializer_list<std::pair<do
     drawText(cr, text, std::max(x + 130, kx + 6), y + 3, kBody);
 }
 
+// What a move costs on each ground, as bars (a full bar lasts about two minutes on floor).
+void energyChart(cairo_t* cr, double x, double y, double width) {
+    drawText(cr, "Energy per move", x, y, kHeading);
+    y += 24;
+    struct Row {
+        const char* name;
+        int cost;
+        std::uint32_t colour;
+    };
+    const Row rows[] = {{"Ice", 20, 0x8FD0F0}, {"Floor", 40, 0xC8CCD4}, {"Rough floor", 100, 0xE0A040},
+                        {"Eater", 200, 0xE05040}};
+    const double barLeft = x + 84, scale = (width - 84 - 34) / 200.0;
+    for (const Row& r : rows) {
+        drawText(cr, r.name, x, y - 2, kBody);
+        cairo_rectangle(cr, barLeft, y + 1, r.cost * scale, 9);
+        setColour(cr, r.colour);
+        cairo_fill(cr);
+        std::string n = std::to_string(r.cost);
+        drawText(cr, n.c_str(), barLeft + r.cost * scale + 5, y - 2, kBody);
+        y += 15;
+    }
+}
+
 Image page(int number, const char* title) {
     Image ground = drawAbyss(kScreenWidth, kScreenHeight, 33 + number);
     Canvas c(kScreenWidth, kScreenHeight);
@@ -184,8 +207,8 @@ Image drawHelpPage(int number) {
         double ex = lx + pad;
         drawText(cr, "On the move", ex, y, kHeading);
         y += 26;
-        y += entry(cr, ex, y, w, {{"HOLEIN", 1}}, "Hole", "The top drops in \xE2\x80\xA6");
-        y += entry(cr, ex, y, w, {{"HOLEOUT", 1}}, "Hole exit", "\xE2\x80\xA6 and comes out at one of these.");
+        y += entry(cr, ex, y, w, {{"HOLEIN", 1}, {"HOLEOUT", 1}}, "Hole, hole exit",
+                   "The top drops in and comes out at a hole exit.");
         y += entry(cr, ex, y, w, {{"SLIDER", 1}, {"SLIDEL", 1}, {"SLIDEU", 1}, {"SLIDED", 1}}, "Sliders",
                    "Carry the top in their arrow's direction.");
         y += entry(cr, ex, y, w, {{"TELE", 1}}, "Teleporter", "Throws the top onto a floor tile anywhere on the board.");
@@ -195,6 +218,8 @@ Image drawHelpPage(int number) {
         y += entry(cr, ex, y, w, {{"LIFE", 1}}, "Collect every life",
                    "Turn it on in File \xE2\x96\xB8 Preferences: then the exit lets the top through "
                    "only once every life on the board has been taken.");
+        y += 2;
+        energyChart(cr, ex, y, w);
 
         y = top + 10;
         ex = rx + pad;

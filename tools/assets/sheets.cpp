@@ -91,7 +91,8 @@ bool writeGameMockup(const std::string& path, int world) {
         "..FFFFFF.^.....sp.F.", ".........^..lFFFFFF.", ".........FFFF.......",
         "....................",
     };
-    Image screen = drawBack();
+    static const Image back = drawBack();
+    Image screen = back;
     MaskedImage board = drawBoard(world, rows, 13);
     for (int y = 0; y < board.image.height; ++y)
         for (int x = 0; x < 640; ++x)

@@ -293,9 +293,12 @@ Bytes encodeWav(const Sound& sound) {
         b.push_back(v & 0xFF);
         b.push_back((v >> 8) & 0xFF);
     };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     std::uint32_t n = static_cast<std::uint32_t>(sound.samples.size());
     std::uint32_t padded = n + (n & 1);
+    b.reserve(44 + padded);
     tag("RIFF");
     put32(4 + 8 + 16 + 8 + padded);
     tag("WAVE");
