@@ -6,7 +6,9 @@
 
 namespace content {
 
-std::uint32_t le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t le16(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -40,7 +42,8 @@ std::optional<Wave> decodeWave(const std::uint8_t* d, std::size_t size) {
             w.channels = static_cast<int>(le16(body + 2));
             w.rate = static_cast<int>(le32(body + 4));
             w.bits = static_cast<int>(le16(body + 14));
-            if (le32(body + 8) != static_cast<std::uint32_t>(w.rate * w.channels * w.bits / 8)) return std::nullopt;
+            if (le32(body + 8) != static_cast<std::uint32_t>(w.rate * w.channels * w.bits / 8))
+                return std::nullopt;
             haveFormat = true;
         } else if (id == "data") {
             w.samples.assign(body, body + length);

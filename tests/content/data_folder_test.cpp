@@ -37,9 +37,12 @@ int checkMaskedPair(const std::string& name, const std::string& maskName, int w,
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t m = pixelAt(mask, x, y);
-            if (m == kBlack) ++opaque;
-            else if (m != kWhite) ++grey;
-            else if (pixelAt(image, x, y) != kWhite) ++halo;
+            if (m == kBlack)
+                ++opaque;
+            else if (m != kWhite)
+                ++grey;
+            else if (pixelAt(image, x, y) != kWhite)
+                ++halo;
         }
     }
     EXPECT_EQ(grey, 0) << maskName << " has pixels that are neither black nor white";
@@ -102,8 +105,10 @@ TEST(DataFolder, PieceFramesAreMaskedExactly) {
     for (int n = 1; n <= 75; ++n) {
         std::string name = "Kolbi/Kolbi" + std::to_string(n);
         int opaque = checkMaskedPair(name, name + "M", 32, 32);
-        if (n < 75) EXPECT_GT(opaque, 0) << name << " shows nothing";
-        else EXPECT_EQ(opaque, 0) << "the last vanishing frame must show nothing";
+        if (n < 75)
+            EXPECT_GT(opaque, 0) << name << " shows nothing";
+        else
+            EXPECT_EQ(opaque, 0) << "the last vanishing frame must show nothing";
     }
 }
 
@@ -139,9 +144,9 @@ TEST(DataFolder, EveryTurnStepIsItsOwnPicture) {
 }
 
 TEST(DataFolder, EveryWorldHasEveryTilePicture) {
-    const char* const still[] = {"FIELD1",  "HFIELD1", "ICE1",    "PYRAMID1", "HOLEIN1", "HOLEIN2",
+    const char* const still[] = {"FIELD1",   "HFIELD1", "ICE1",    "PYRAMID1", "HOLEIN1", "HOLEIN2",
                                  "HOLEOUT1", "SLIDER1", "SLIDEL1", "SLIDEU1",  "SLIDED1", "TELE1",
-                                 "TELE2",   "TELE3",   "TELE5",   "TELE7",    "START1",  "STOP1"};
+                                 "TELE2",    "TELE3",   "TELE5",   "TELE7",    "START1",  "STOP1"};
     const char* const animated[] = {"EATER", "END", "SPEED", "JUMP", "NRG", "LIFE"};
     for (int world = 1; world <= 10; ++world) {
         std::string folder = "World" + std::to_string(world) + "/";

@@ -115,7 +115,8 @@ TEST(GameResources, BackgroundLoopsWithoutASeam) {
     const auto& s = wave->samples;
     EXPECT_LE(std::abs(s.front() - 128), 2);
     int largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), std::max(2, largestStep / 2));
 }
 

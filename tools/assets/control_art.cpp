@@ -3,8 +3,8 @@
 // icon groups: the game's (the top) and the framework's default (a window).
 #include <cmath>
 
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 
 namespace art {
 
@@ -56,7 +56,8 @@ std::vector<IconImage> drawGameIcon() {
         Canvas c(size, size, true);
         double r = size * (size == 16 ? 0.47 : 0.43);
         if (size > 16) drawSoftShadow(c.cr(), size * 0.54, size * 0.57, r * 1.02, r * 1.02, 0.5);
-        drawPiece(c.cr(), size * (size == 16 ? 0.5 : 0.48), size * (size == 16 ? 0.5 : 0.47), r, 0.4);
+        drawPiece(c.cr(), size * (size == 16 ? 0.5 : 0.48), size * (size == 16 ? 0.5 : 0.47), r,
+                  0.4);
         out.push_back(iconFromCanvas(c));
     }
     return out;

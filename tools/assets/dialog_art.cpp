@@ -3,8 +3,8 @@
 // the banner, and it is printed stretched across the top and the bottom of the page).
 #include <cmath>
 
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 #include "scene_art.h"
 #include "text_art.h"
 
@@ -15,7 +15,8 @@ namespace {
 // The dialogs' ground: the abyss under a soft blue light from above.
 void dialogGround(cairo_t* cr, int w, int h, std::uint32_t seed) {
     paintImage(cr, drawAbyss(w, h, seed), 0, 0);
-    cairo_pattern_t* light = cairo_pattern_create_radial(w / 2.0, -h * 0.3, 0, w / 2.0, -h * 0.3, h * 1.3);
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(w / 2.0, -h * 0.3, 0, w / 2.0, -h * 0.3, h * 1.3);
     cairo_pattern_add_color_stop_rgba(light, 0, 0.30, 0.38, 0.70, 0.45);
     cairo_pattern_add_color_stop_rgba(light, 1, 0.30, 0.38, 0.70, 0.0);
     cairo_set_source(cr, light);
@@ -62,7 +63,8 @@ Image drawAbout() {
     y += drawText(cr,
                   "Made by the Kolbi project on its own application framework, Fenwix. Every "
                   "picture, sound and board is made from the project's sources when it is built.",
-                  x, y, body) + 8;
+                  x, y, body) +
+         8;
     TextStyle small{"DejaVu Sans", 11, kLabelColour};
     small.width = 262;
     drawText(cr, "Version 1.0", x, y, small);

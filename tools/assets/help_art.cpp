@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 #include "scene_art.h"
 #include "text_art.h"
 
@@ -82,12 +82,13 @@ void keycap(cairo_t* cr, double x, double y, double w, const char* label) {
     setColour(cr, 0x202228);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    drawText(cr, label, x + w / 2, y + 3, TextStyle{"DejaVu Sans Bold", 11, 0x202228, Align::Centre});
+    drawText(cr, label, x + w / 2, y + 3,
+             TextStyle{"DejaVu Sans Bold", 11, 0x202228, Align::Centre});
 }
 
 // A line of the controls: key caps, then what they do.
-void control(cairo_t* cr, double x, double y, std::initializer_list<std::pair<double, const char*>> keys,
-             const char* text) {
+void control(cairo_t* cr, double x, double y,
+             std::initializer_list<std::pair<double, const char*>> keys, const char* text) {
     double kx = x;
     for (const auto& k : keys) {
         if (k.first == 0) {
@@ -112,7 +113,9 @@ void energyChart(cairo_t* cr, double x, double y, double width) {
         int cost;
         std::uint32_t colour;
     };
-    const Row rows[] = {{"Ice", 20, 0x8FD0F0}, {"Floor", 40, 0xC8CCD4}, {"Rough floor", 100, 0xE0A040},
+    const Row rows[] = {{"Ice", 20, 0x8FD0F0},
+                        {"Floor", 40, 0xC8CCD4},
+                        {"Rough floor", 100, 0xE0A040},
                         {"Eater", 200, 0xE05040}};
     const double barLeft = x + 84, scale = (width - 84 - 34) / 200.0;
     for (const Row& r : rows) {
@@ -138,8 +141,10 @@ Image page(int number, const char* title) {
     setColour(cr, 0x3B4457);
     cairo_rectangle(cr, 20, 56, 600, 1);
     cairo_fill(cr);
-    drawText(cr, number == 1 ? "Click or press a key for the next page" : "Click or press a key to return",
-             320, 458, TextStyle{"DejaVu Sans", 12, kLabelColour, Align::Centre});
+    drawText(
+        cr,
+        number == 1 ? "Click or press a key for the next page" : "Click or press a key to return",
+        320, 458, TextStyle{"DejaVu Sans", 12, kLabelColour, Align::Centre});
     return c.toImage();
 }
 
@@ -164,17 +169,22 @@ Image drawHelpPage(int number) {
         y += 24;
         TextStyle body = kBody;
         body.width = w;
-        y += drawText(cr,
-                      "Steer the spinning top from the <b>start</b> to the <b>exit</b> of each board. "
-                      "Every move costs energy: watch the bar at the top left. When it runs out, "
-                      "or the top falls off the board, a life is lost and the board starts again. "
-                      "You begin with five lives; ten boards make a world.",
-                      lx + pad, y, body);
+        y += drawText(
+            cr,
+            "Steer the spinning top from the <b>start</b> to the <b>exit</b> of each board. "
+            "Every move costs energy: watch the bar at the top left. When it runs out, "
+            "or the top falls off the board, a life is lost and the board starts again. "
+            "You begin with five lives; ten boards make a world.",
+            lx + pad, y, body);
         y += 16;
         drawText(cr, "Controls", lx + pad, y, kHeading);
         y += 26;
         double x = lx + pad;
-        control(cr, x, y, {{20, "\xE2\x86\x90"}, {20, "\xE2\x86\x91"}, {20, "\xE2\x86\x93"}, {20, "\xE2\x86\x92"}},
+        control(cr, x, y,
+                {{20, "\xE2\x86\x90"},
+                 {20, "\xE2\x86\x91"},
+                 {20, "\xE2\x86\x93"},
+                 {20, "\xE2\x86\x92"}},
                 "steer the top");
         y += 26;
         control(cr, x, y, {{0, "or"}, {54, "mouse"}}, "move it to steer");
@@ -194,12 +204,18 @@ Image drawHelpPage(int number) {
         drawText(cr, "The ground", rx + pad, y, kHeading);
         y += 26;
         double ex = rx + pad;
-        y += entry(cr, ex, y, w, {{"FIELD", 1}}, "Floor", "Safe ground; each move costs a little energy.");
-        y += entry(cr, ex, y, w, {{"HFIELD", 1}}, "Rough floor", "Shakes the top and costs over twice as much.");
-        y += entry(cr, ex, y, w, {{"ICE", 1}}, "Ice", "Cheap, but the top slides: no steering on it.");
-        y += entry(cr, ex, y, w, {{"EATER", 1}}, "Eater", "Devours energy five times as fast as floor.");
-        y += entry(cr, ex, y, w, {{nullptr, 0}}, "Gap", "Nothing there: the top falls, a life is lost.");
-        y += entry(cr, ex, y, w, {{"PYRAMID", 1}}, "Pyramid", "Bounces the top back; jump onto it to crush it.");
+        y += entry(cr, ex, y, w, {{"FIELD", 1}}, "Floor",
+                   "Safe ground; each move costs a little energy.");
+        y += entry(cr, ex, y, w, {{"HFIELD", 1}}, "Rough floor",
+                   "Shakes the top and costs over twice as much.");
+        y += entry(cr, ex, y, w, {{"ICE", 1}}, "Ice",
+                   "Cheap, but the top slides: no steering on it.");
+        y += entry(cr, ex, y, w, {{"EATER", 1}}, "Eater",
+                   "Devours energy five times as fast as floor.");
+        y += entry(cr, ex, y, w, {{nullptr, 0}}, "Gap",
+                   "Nothing there: the top falls, a life is lost.");
+        y += entry(cr, ex, y, w, {{"PYRAMID", 1}}, "Pyramid",
+                   "Bounces the top back; jump onto it to crush it.");
         y += entry(cr, ex, y, w, {{"START", 1}}, "Start", "The top appears here.");
         entry(cr, ex, y, w, {{"END", 1}}, "Exit", "Reach it to finish the board.");
     } else {
@@ -209,15 +225,17 @@ Image drawHelpPage(int number) {
         y += 26;
         y += entry(cr, ex, y, w, {{"HOLEIN", 1}, {"HOLEOUT", 1}}, "Hole, hole exit",
                    "The top drops in and comes out at a hole exit.");
-        y += entry(cr, ex, y, w, {{"SLIDER", 1}, {"SLIDEL", 1}, {"SLIDEU", 1}, {"SLIDED", 1}}, "Sliders",
-                   "Carry the top in their arrow's direction.");
-        y += entry(cr, ex, y, w, {{"TELE", 1}}, "Teleporter", "Throws the top onto a floor tile anywhere on the board.");
+        y += entry(cr, ex, y, w, {{"SLIDER", 1}, {"SLIDEL", 1}, {"SLIDEU", 1}, {"SLIDED", 1}},
+                   "Sliders", "Carry the top in their arrow's direction.");
+        y += entry(cr, ex, y, w, {{"TELE", 1}}, "Teleporter",
+                   "Throws the top onto a floor tile anywhere on the board.");
         y += 8;
         drawText(cr, "Expert Mode", ex, y, kHeading);
         y += 24;
-        y += entry(cr, ex, y, w, {{"LIFE", 1}}, "Collect every life",
-                   "Turn it on in File \xE2\x96\xB8 Preferences: then the exit lets the top through "
-                   "only once every life on the board has been taken.");
+        y +=
+            entry(cr, ex, y, w, {{"LIFE", 1}}, "Collect every life",
+                  "Turn it on in File \xE2\x96\xB8 Preferences: then the exit lets the top through "
+                  "only once every life on the board has been taken.");
         y += 2;
         energyChart(cr, ex, y, w);
 
@@ -233,8 +251,10 @@ Image drawHelpPage(int number) {
                       "with the mouse button or Space. A new pickup replaces the one you hold.",
                       ex, y, body);
         y += 12;
-        y += entry(cr, ex, y, w, {{"JUMP", 1}}, "Jump", "A leap: while the top is in the air no tile acts on it. Jump gaps and eaters.");
-        y += entry(cr, ex, y, w, {{"SPEED", 1}}, "Speed", "The top may go faster, for the rest of this piece.");
+        y += entry(cr, ex, y, w, {{"JUMP", 1}}, "Jump",
+                   "A leap: while the top is in the air no tile acts on it. Jump gaps and eaters.");
+        y += entry(cr, ex, y, w, {{"SPEED", 1}}, "Speed",
+                   "The top may go faster, for the rest of this piece.");
         y += entry(cr, ex, y, w, {{"NRG", 1}}, "Energy", "Fills a tenth of the energy bar.");
         y += entry(cr, ex, y, w, {{"STOP", 1}}, "Stop", "Halts the top on the spot.");
         entry(cr, ex, y, w, {{"LIFE", 1}}, "Life", "Taken at once: one more life, up to thirteen.");

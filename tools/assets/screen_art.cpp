@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "noise.h"
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 #include "scene_art.h"
 #include "text_art.h"
 
@@ -13,13 +13,11 @@ namespace art {
 namespace {
 
 const char* const kTitleBoard[] = {
-    "FFFFFFF..FFFFF..FFFF", "F..E..F..F...F..F..F", "F..E..FFFF.P.FFFF..F",
-    "FFFF.....F.P....F.FF", "...F.HHH.F...OFFF.F.", "FFFF.HHH.FFFFF...FF.",
-    "F....HHH.....F..TF..", "F.FFFFFFF....FFFFF..", "FFF.....F.........l.",
-    "..F.o..FFIIIIII>>FF.", "..FFF..F.....I...F..", "....F..F..PP.I.FFF..",
-    "..FFFF.FFFFFFFI.F...", "..F....F.....FFFFXF.", "..F.sFFFS.........F.",
-    "..F..F.FFFFFFFF..nF.", "..FFFF......F.FFFFF.", ".......jFFFFF.......",
-    "FFFFFFFF....F..FFFFF", "F............FF.....",
+    "FFFFFFF..FFFFF..FFFF", "F..E..F..F...F..F..F", "F..E..FFFF.P.FFFF..F", "FFFF.....F.P....F.FF",
+    "...F.HHH.F...OFFF.F.", "FFFF.HHH.FFFFF...FF.", "F....HHH.....F..TF..", "F.FFFFFFF....FFFFF..",
+    "FFF.....F.........l.", "..F.o..FFIIIIII>>FF.", "..FFF..F.....I...F..", "....F..F..PP.I.FFF..",
+    "..FFFF.FFFFFFFI.F...", "..F....F.....FFFFXF.", "..F.sFFFS.........F.", "..F..F.FFFFFFFF..nF.",
+    "..FFFF......F.FFFFF.", ".......jFFFFF.......", "FFFFFFFF....F..FFFFF", "F............FF.....",
 };
 
 void softBand(cairo_t* cr, double y, double h, double alpha) {
@@ -69,13 +67,17 @@ Image drawTitle() {
     TextStyle tagline{"DejaVu Sans Bold", 17, 0xD9D2C0, Align::Centre};
     drawText(cr, "Steer the spinning top across a hundred boards", 320, 186, tagline);
     TextStyle worlds{"DejaVu Sans", 13, 0x98A4C0, Align::Centre};
-    drawText(cr, "Metallic \xC2\xB7 Wood \xC2\xB7 Marble \xC2\xB7 Maya \xC2\xB7 1994 \xC2\xB7 Underwater \xC2\xB7 "
+    drawText(cr,
+             "Metallic \xC2\xB7 Wood \xC2\xB7 Marble \xC2\xB7 Maya \xC2\xB7 1994 \xC2\xB7 "
+             "Underwater \xC2\xB7 "
              "Stonehenge \xC2\xB7 Solaris \xC2\xB7 Chess \xC2\xB7 Black",
              320, 210, worlds);
 
     softBand(cr, 432, 48, 0.78);
     TextStyle hint{"DejaVu Sans", 13, 0xE8E2D2, Align::Centre};
-    drawText(cr, "Choose a world from the <b>File</b> menu to play  \xC2\xB7  <b>Help</b> explains every tile",
+    drawText(cr,
+             "Choose a world from the <b>File</b> menu to play  \xC2\xB7  <b>Help</b> explains "
+             "every tile",
              320, 452, hint);
     return c.toImage();
 }
@@ -88,7 +90,8 @@ Image drawGameOver() {
     cairo_paint(cr);
     // A dim red glow that falls off to pure black at the edges, so that the picture melts into
     // the black screen around it.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, w / 2.0);
+    cairo_pattern_t* glow =
+        cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, w / 2.0);
     cairo_pattern_add_color_stop_rgba(glow, 0.0, 0.42, 0.07, 0.05, 1);
     cairo_pattern_add_color_stop_rgba(glow, 0.5, 0.16, 0.02, 0.03, 1);
     cairo_pattern_add_color_stop_rgba(glow, 1.0, 0, 0, 0, 1);
