@@ -54,6 +54,9 @@ class ZFont : public ZThing {
     std::int32_t getTextWidth(const ZString& text) const;
 
   private:
+    // Reading a style sets the size from its stored description without touching it.
+    friend class ZStyleInfo;
+
     // The native description, allocated (zeroed) when absent.
     platform::FontDescription& ensureNative();
 

@@ -126,13 +126,13 @@ void ZGDevice::drawSunkenFrame(const ZRectangle& rect, bool focus) {
     const long left = rect.getLeft() - 1, top = rect.getTop() - 1;
     const long width = rect.getWidth() + 2, height = rect.getHeight() + 2;
 
-    foreColor = standard_colors::shadowGray();
+    foreColor = standardColors().shadowGray;
     moveTo(ZPoint(left, top));
     lineTo(ZPoint(left + width - 2, top));
     moveTo(ZPoint(left, top));
     lineTo(ZPoint(left, top + height - 2));
 
-    foreColor = standard_colors::white();
+    foreColor = standardColors().white;
     const ZPoint corner(left + width - 1, top + height - 1);
     moveTo(corner);
     lineTo(ZPoint(left + width - 1, top + 1));
@@ -140,7 +140,7 @@ void ZGDevice::drawSunkenFrame(const ZRectangle& rect, bool focus) {
     lineTo(ZPoint(left + 1, top + height - 1));
 
     if (focus) {
-        foreColor = standard_colors::black();
+        foreColor = standardColors().black;
         frameRect(rect);
     }
     foreColor = previous;

@@ -1,17 +1,11 @@
-// The machine's standard colours that drawing and text use (black, white, the shadow grey of
-// sunken frames), with the channels ZMachine gives them.
+// The machine's standard colours for drawing and text: those of the program's ZMachine, or the
+// same set while none exists (before start-up, in tests).
 #pragma once
 
-#include "ZColor.h"
+#include "ZMachine.h"
 
-namespace standard_colors {
-inline ZColor black() {
-    return ZColor(0, 0, 0);
+inline const ZMachine& standardColors() {
+    if (gMachine != nullptr) return *gMachine;
+    static const ZMachine fallback;
+    return fallback;
 }
-inline ZColor white() {
-    return ZColor(65535, 65535, 65535);
-}
-inline ZColor shadowGray() {
-    return ZColor(35072, 35072, 35072);
-}
-}  // namespace standard_colors
