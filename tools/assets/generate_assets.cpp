@@ -12,8 +12,8 @@
 #include <string>
 
 #include "art_kit.h"
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 #include "sheets.h"
 #include "sound_review.h"
 #include "sounds.h"
@@ -90,7 +90,8 @@ void writePictures(Output& out) {
     out.picture("ORDERDLG", art::drawOrderBanner());
     if (!out.review.empty())
         for (int world = 1; world <= tileart::kWorldCount; ++world)
-            art::writeGameMockup(out.review + "/level_screen_world" + std::to_string(world) + ".png", world);
+            art::writeGameMockup(
+                out.review + "/level_screen_world" + std::to_string(world) + ".png", world);
 }
 
 void writeSounds(Output& out) {
@@ -134,11 +135,16 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
         std::string value = argv[++i];
-        if (arg == "--data") out.data = value;
-        else if (arg == "--resources") out.resources = value;
-        else if (arg == "--review") out.review = value;
-        else if (arg == "--piece-sheet") sheet = value;
-        else return usage();
+        if (arg == "--data")
+            out.data = value;
+        else if (arg == "--resources")
+            out.resources = value;
+        else if (arg == "--review")
+            out.review = value;
+        else if (arg == "--piece-sheet")
+            sheet = value;
+        else
+            return usage();
     }
     if (!sheet.empty()) {
         if (art::writePieceSheet(sheet)) return 0;

@@ -169,13 +169,15 @@ void projectBoard(Image& target, const MaskedImage& board, const Projection& vie
                 double py = sy + (j + 0.5) / n;
                 double d = py - view.horizon;
                 double q = span / d;
-                double fog = std::clamp((q - view.fogStart) / (view.fogEnd - view.fogStart), 0.0, 1.0);
+                double fog =
+                    std::clamp((q - view.fogStart) / (view.fogEnd - view.fogStart), 0.0, 1.0);
                 double v = view.boardY - (q - 1) * span * view.squash / view.bottomScale;
                 for (int i = 0; i < n; ++i) {
                     double px = sx + (i + 0.5) / n;
                     double u = view.boardX + (px - width / 2.0) * q / view.bottomScale;
                     int bx = static_cast<int>(std::floor(u)), by = static_cast<int>(std::floor(v));
-                    if (bx < 0 || by < 0 || bx >= board.image.width || by >= board.image.height) continue;
+                    if (bx < 0 || by < 0 || bx >= board.image.width || by >= board.image.height)
+                        continue;
                     if (board.mask.at(bx, by) != kBlack) continue;
                     std::uint32_t p = board.image.at(bx, by);
                     double w = 1 - fog;
