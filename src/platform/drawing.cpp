@@ -42,9 +42,14 @@ inline Pixel combine(Pixel d, Pixel s, RasterOp op) {
 
 // One row of a 1:1 transfer. `backwards` walks from the right so that an overlapping source to
 // the left of the destination in the same row is read before it is overwritten.
-void transferRow(Pixel* d, const Pixel* s, int count, RasterOp op, bool backwards) {
+void transferRow(Pixel* d, const Pixel* s, int count, RasterOp op, bool backwards,
+                 bool overlapping) {
     switch (op) {
         case RasterOp::Copy:
+            if (!overlapping) {
+                for (int i = 0; i < count; ++i) d[i] = s[i] & rgbMask;
+                return;
+            }
             // memmove copes with overlap on its own; the top byte is cleared in place after.
             std::memmove(d, s, static_cast<std::size_t>(count) * sizeof(Pixel));
             for (int i = 0; i < count; ++i) d[i] &= rgbMask;
@@ -88,6 +93,25 @@ struct ScaleStepper {
         }
     }
 };
+
+// The rows of a stretch, one raster operation compiled into the loop.
+template <RasterOp op>
+void stretchRows(const PixelView& target, const Edges& dest, long long toLeft, long long toTop,
+                 const PixelRect& to, const PixelView& source, const PixelRect& from) {
+    ScaleStepper rowStep(dest.top - toTop, from.height, to.height);
+    for (long long y = dest.top; y < dest.bottom; ++y, rowStep.step()) {
+        const long long sy = from.top + rowStep.quotient;
+        if (sy < 0 || sy >= source.height) continue;
+        const Pixel* s = source.row(static_cast<int>(sy));
+        Pixel* d = target.row(static_cast<int>(y));
+        ScaleStepper colStep(dest.left - toLeft, from.width, to.width);
+        for (long long x = dest.left; x < dest.right; ++x, colStep.step()) {
+            const long long sx = from.left + colStep.quotient;
+            if (sx < 0 || sx >= source.width) continue;
+            d[x] = combine(d[x], s[sx], op);
+        }
+    }
+}
 
 }  // namespace
 
@@ -319,12 +343,22 @@ void DrawingContext::transfer(int destX, int destY, const PixelView& source, con
     // When the destination lies after the source in memory (the same block), walk backwards.
     const Pixel* firstSource = source.row(static_cast<int>(sy)) + sx;
     const Pixel* firstDest = target_.row(static_cast<int>(dst.top)) + dst.left;
-    const bool backwards =
-        reinterpret_cast<std::uintptr_t>(firstDest) > reinterpret_cast<std::uintptr_t>(firstSource);
+    const auto sourceStart = reinterpret_cast<std::uintptr_t>(firstSource);
+    const auto destStart = reinterpret_cast<std::uintptr_t>(firstDest);
+    const bool backwards = destStart > sourceStart;
+    // Whether the two spans of memory meet at all (only then can a row read what it wrote).
+    const auto span = [&](const PixelView& v, std::uintptr_t start) {
+        return start +
+               (static_cast<std::uintptr_t>(rows - 1) * static_cast<std::uintptr_t>(v.stride) +
+                static_cast<std::uintptr_t>(count)) *
+                   sizeof(Pixel);
+    };
+    const bool overlapping =
+        sourceStart < span(target_, destStart) && destStart < span(source, sourceStart);
     for (int j = 0; j < rows; ++j) {
         const int r = backwards ? rows - 1 - j : j;
         transferRow(target_.row(static_cast<int>(dst.top) + r) + dst.left,
-                    source.row(static_cast<int>(sy) + r) + sx, count, op, backwards);
+                    source.row(static_cast<int>(sy) + r) + sx, count, op, backwards, overlapping);
     }
 }
 
@@ -343,18 +377,16 @@ void DrawingContext::stretch(const PixelRect& to, const PixelView& source, const
     const long long toLeft = static_cast<long long>(to.left) + originX_;
     const long long toTop = static_cast<long long>(to.top) + originY_;
 
-    ScaleStepper rowStep(dest.top - toTop, from.height, to.height);
-    for (long long y = dest.top; y < dest.bottom; ++y, rowStep.step()) {
-        const long long sy = from.top + rowStep.quotient;
-        if (sy < 0 || sy >= source.height) continue;
-        const Pixel* s = source.row(static_cast<int>(sy));
-        Pixel* d = target_.row(static_cast<int>(y));
-        ScaleStepper colStep(dest.left - toLeft, from.width, to.width);
-        for (long long x = dest.left; x < dest.right; ++x, colStep.step()) {
-            const long long sx = from.left + colStep.quotient;
-            if (sx < 0 || sx >= source.width) continue;
-            d[x] = combine(d[x], s[sx], op);
-        }
+    switch (op) {
+        case RasterOp::Copy:
+            stretchRows<RasterOp::Copy>(target_, dest, toLeft, toTop, to, source, from);
+            break;
+        case RasterOp::MergePaint:
+            stretchRows<RasterOp::MergePaint>(target_, dest, toLeft, toTop, to, source, from);
+            break;
+        case RasterOp::And:
+            stretchRows<RasterOp::And>(target_, dest, toLeft, toTop, to, source, from);
+            break;
     }
 }
 

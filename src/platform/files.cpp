@@ -169,7 +169,8 @@ std::string resolvePath(const std::string& frameworkPath) {
     SplitPath parts = split(frameworkPath);
     std::string resolved = resolveComponents(parts, parts.components.size());
     if (parts.trailingSeparator && !resolved.empty() && resolved.back() != '/') resolved += '/';
-    if (resolved.empty() && !frameworkPath.empty()) resolved = ".";
+    // push_back rather than = ".": GCC 12 at -O2 reports a false -Wrestrict on the assignment.
+    if (resolved.empty() && !frameworkPath.empty()) resolved.push_back('.');
     return resolved;
 }
 

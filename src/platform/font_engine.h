@@ -15,7 +15,7 @@ namespace platform::fontengine {
 // every frame is built once; a reference stays valid until the next call of realise.
 struct RealisedFont {
     PangoFontDescription* description = nullptr;
-    PangoAttrList* attributes = nullptr;  // underline and strike-out, or null
+    PangoAttrList* attributes = nullptr;  // no kerning; underline and strike-out
     FontMetrics metrics;
     int advances[256];  // -1 until measured
 };

@@ -63,8 +63,8 @@ std::string installedFamily(const char* name) {
         if (fonts != nullptr) {
             for (int i = 0; i < fonts->nfont && result.empty(); ++i) {
                 FcChar8* family = nullptr;
-                for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &family) ==
-                                FcResultMatch;
+                for (int k = 0;
+                     FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &family) == FcResultMatch;
                      ++k) {
                     if (strcasecmp(reinterpret_cast<const char*>(family), name) == 0) {
                         result = reinterpret_cast<const char*>(family);
@@ -105,7 +105,8 @@ const std::string& resolveFace(const char* face, std::uint8_t pitchAndFamily) {
         const std::uint8_t pitch = pitchAndFamily & 3, kind = pitchAndFamily & 0xF0;
         const char* generic = pitch == fontpitch::Fixed || kind == fontpitch::FamilyModern
                                   ? "monospace"
-                                  : kind == fontpitch::FamilyRoman ? "serif" : "sans-serif";
+                              : kind == fontpitch::FamilyRoman ? "serif"
+                                                               : "sans-serif";
         family = defaultFamily(generic);
     }
     known.emplace_back(std::move(key), std::move(family));
@@ -303,7 +304,8 @@ void build(Slot& s, const FontDescription& f) {
         const FontMetrics cell = measureDescription(d);
         if (cell.height > 0) {
             auto cellAt = [&](long long size) {
-                pango_font_description_set_absolute_size(d, static_cast<double>(size) * PANGO_SCALE);
+                pango_font_description_set_absolute_size(d,
+                                                         static_cast<double>(size) * PANGO_SCALE);
                 return measureDescription(d).height;
             };
             long long size = std::max<long long>(1, (em * em + cell.height / 2) / cell.height);
@@ -313,13 +315,15 @@ void build(Slot& s, const FontDescription& f) {
         }
     }
     s.font.description = d;
-    if (f.underline || f.strikeOut) {
-        s.font.attributes = pango_attr_list_new();
-        if (f.underline) pango_attr_list_insert(s.font.attributes,
-                                                pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (f.strikeOut) pango_attr_list_insert(s.font.attributes,
-                                                pango_attr_strikethrough_new(TRUE));
+    // Characters are placed by their own advances, without kerning or ligatures, as GDI places
+    // them: so drawn text is exactly as wide as the sum of its measured advances.
+    s.font.attributes = pango_attr_list_new();
+    pango_attr_list_insert(s.font.attributes,
+                           pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    if (f.underline) {
+        pango_attr_list_insert(s.font.attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
+    if (f.strikeOut) pango_attr_list_insert(s.font.attributes, pango_attr_strikethrough_new(TRUE));
     s.font.metrics = measureDescription(d);
     std::fill(std::begin(s.font.advances), std::end(s.font.advances), -1);
     s.used = true;
@@ -350,7 +354,9 @@ char32_t codePoint(unsigned char c) {
 
 }  // namespace
 
-PangoContext* context() { return engine().context; }
+PangoContext* context() {
+    return engine().context;
+}
 
 RealisedFont& realise(const FontDescription& font) {
     engine();
@@ -378,7 +384,9 @@ void toUtf8(const char* text, std::size_t length, std::string& out) {
 
 }  // namespace fontengine
 
-FontMetrics measureFont(const FontDescription& font) { return fontengine::realise(font).metrics; }
+FontMetrics measureFont(const FontDescription& font) {
+    return fontengine::realise(font).metrics;
+}
 
 int characterAdvance(const FontDescription& font, unsigned char character) {
     fontengine::RealisedFont& r = fontengine::realise(font);
@@ -416,4 +424,6 @@ int textAdvance(const FontDescription& font, const char* text, std::size_t lengt
 // fontconfig loses a few hundred bytes while it parses its configuration, once per process.
 // Sanitizer builds would report that as our leak; this tells the leak checker otherwise (the
 // function is only ever called by the sanitizer runtime).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -12,7 +12,9 @@ namespace {
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, Bitfields = 3, AlphaBitfields = 6 };
 
-std::uint32_t le16(const unsigned char* p) { return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8); }
+std::uint32_t le16(const unsigned char* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8);
+}
 std::uint32_t le32(const unsigned char* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
            (std::uint32_t(p[3]) << 24);
@@ -144,7 +146,8 @@ bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
             }
             break;
         }
-        default: return false;  // JPEG, PNG and the rest
+        default:
+            return false;  // JPEG, PNG and the rest
     }
 
     // Colour table, then the pixels: every offset checked against the data.

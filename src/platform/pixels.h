@@ -14,6 +14,15 @@ constexpr Pixel makePixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 constexpr Pixel pixelRGB(Pixel p) { return p & 0x00FFFFFFu; }
 
+// The framework's native colour value (a Windows COLORREF: red in the low byte, then green, then
+// blue) to a pixel and back.
+constexpr Pixel pixelFromColorRef(std::uint32_t colorRef) {
+    return ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+}
+constexpr std::uint32_t colorRefFromPixel(Pixel p) {
+    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
 // A view of pixels owned elsewhere. `stride` is the distance between rows in pixels.
 struct PixelView {
     Pixel* pixels = nullptr;

@@ -31,8 +31,20 @@ struct TextStyle {
 // width; a word wider than the box stays whole on its own line, placed like any line and cut
 // by the box; "\n" and "\r\n" start a new line. Each line is placed left, centred or right.
 // Everything is clipped to the box and to the context's clip. Nothing happens on a context
-// without target or an empty box (an opaque fill also needs a non-empty box).
+// without target or an empty box (an opaque fill also needs a non-empty box). Fonts are realised
+// once and cached; each call lays a cairo surface over the visible pixels of the box.
 void drawText(DrawingContext& context, const char* text, std::size_t length, const PixelRect& box,
               const TextStyle& style);
+
+// What drawText would take for the text in a box `wrapWidth` wide (0 or less: no wrapping, a
+// line per "\n"): the number of lines, the width of the widest line (a word wider than the box
+// counts whole) and the height, lines x measureFont(font).height. Empty text: 0 x 0, no lines.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    int lines = 0;
+};
+TextExtent measureText(const FontDescription& font, const char* text, std::size_t length,
+                       int wrapWidth);
 
 }  // namespace platform

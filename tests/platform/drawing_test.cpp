@@ -328,3 +328,10 @@ TEST(DrawingContext, ViewsDrawIntoPixelsOwnedElsewhere) {
     EXPECT_EQ(c.deviceFacts().dotsPerInchY, 600);
     EXPECT_EQ(c.deviceFacts().offsetX, 12);
 }
+
+TEST(Pixels, ColorRefsSwapRedAndBlue) {
+    static_assert(platform::pixelFromColorRef(0x00332211) == 0x00112233);
+    static_assert(platform::colorRefFromPixel(0x00112233) == 0x00332211);
+    static_assert(platform::pixelFromColorRef(0xFF0000FF) == 0x00FF0000);  // top byte dropped
+    EXPECT_EQ(platform::colorRefFromPixel(platform::pixelFromColorRef(0x00ABCDEF)), 0x00ABCDEFu);
+}

@@ -49,7 +49,10 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"1 bit", packedDib(s), 3, 2, {red, blue, blue, blue, red, red}});
     }
     {  // 4 bits with a short colour table: index 3 lies beyond it and is black
-        DibSpec s{.width = 5, .height = 1, .bitsPerPixel = 4, .coloursUsed = 3,
+        DibSpec s{.width = 5,
+                  .height = 1,
+                  .bitsPerPixel = 4,
+                  .coloursUsed = 3,
                   .palette = {red, green, blue}};
         s.pixelData = packRows({{2, 1, 0, 3, 1}}, 4, false);
         f.push_back({"4 bits, 3 colours", packedDib(s), 5, 1, {blue, green, red, black, green}});
@@ -58,8 +61,8 @@ std::vector<Fixture> correctPictures() {
         DibSpec s{.headerSize = 12, .width = 2, .height = 2, .bitsPerPixel = 8};
         for (int i = 0; i < 256; ++i) s.palette.push_back(platform::makePixel(i, 255 - i, i / 2));
         s.pixelData = packRows({{0, 255}, {128, 7}}, 8, false);
-        f.push_back({"8 bits, core header", packedDib(s), 2, 2,
-                     {0x00FF00, 0xFF007F, 0x807F40, 0x07F803}});
+        f.push_back(
+            {"8 bits, core header", packedDib(s), 2, 2, {0x00FF00, 0xFF007F, 0x807F40, 0x07F803}});
     }
     {  // 16 bits, 5-5-5: a 5-bit 16 widens to 132
         DibSpec s{.width = 5, .height = 1, .bitsPerPixel = 16};
@@ -67,7 +70,10 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"16 bits", packedDib(s), 5, 1, {red, green, blue, white, 0x848484}});
     }
     {  // 16 bits, 5-6-5 bit fields after a 40-byte header
-        DibSpec s{.width = 3, .height = 1, .bitsPerPixel = 16, .compression = 3,
+        DibSpec s{.width = 3,
+                  .height = 1,
+                  .bitsPerPixel = 16,
+                  .compression = 3,
                   .masks = {0xF800, 0x07E0, 0x001F}};
         s.pixelData = packRows({{0xF800, 0x0400, 0x001F}}, 16, false);
         f.push_back({"16 bits 5-6-5", packedDib(s), 3, 1, {red, 0x008200, blue}});
@@ -75,11 +81,14 @@ std::vector<Fixture> correctPictures() {
     {  // 24 bits, top-down, rows of 9 bytes padded to 12
         DibSpec s{.width = 3, .height = -2, .bitsPerPixel = 24};
         s.pixelData = packRows({{red, green, blue}, {0x123456, white, grey}}, 24, true);
-        f.push_back({"24 bits top-down", packedDib(s), 3, 2,
-                     {red, green, blue, 0x123456, white, grey}});
+        f.push_back(
+            {"24 bits top-down", packedDib(s), 3, 2, {red, green, blue, 0x123456, white, grey}});
     }
     {  // 24 bits with an (ignored) optimisation colour table of 2 entries
-        DibSpec s{.width = 1, .height = 1, .bitsPerPixel = 24, .coloursUsed = 2,
+        DibSpec s{.width = 1,
+                  .height = 1,
+                  .bitsPerPixel = 24,
+                  .coloursUsed = 2,
                   .palette = {white, white}};
         s.pixelData = packRows({{0x0A0B0C}}, 24, false);
         f.push_back({"24 bits, colour table", packedDib(s), 1, 1, {0x0A0B0C}});
@@ -90,8 +99,12 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"32 bits", packedDib(s), 2, 1, {0x123456, 0xABCDEF}});
     }
     {  // 32 bits, bit fields inside a 124-byte header, red and blue swapped
-        DibSpec s{.headerSize = 124, .width = 2, .height = 1, .bitsPerPixel = 32,
-                  .compression = 3, .masks = {0x000000FF, 0x0000FF00, 0x00FF0000}};
+        DibSpec s{.headerSize = 124,
+                  .width = 2,
+                  .height = 1,
+                  .bitsPerPixel = 32,
+                  .compression = 3,
+                  .masks = {0x000000FF, 0x0000FF00, 0x00FF0000}};
         s.pixelData = packRows({{0x000000FF, 0x00332211}}, 32, false);
         f.push_back({"32 bits, 124-byte header", packedDib(s), 2, 1, {red, 0x112233}});
     }
@@ -101,33 +114,48 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"24 bits, larger header", packedDib(s), 2, 1, {green, 0x010203}});
     }
     {  // RLE8, 4 x 3, bottom row first: a run; a padded absolute run; a move, then a run
-        DibSpec s{.width = 4, .height = 3, .bitsPerPixel = 8, .compression = 1,
-                  .coloursUsed = 4, .palette = {black, red, green, blue}};
-        s.pixelData = rle({4, 1, 0, 0,           // row 0: 1 1 1 1
-                           0, 3, 2, 3, 2, 0,     // row 1: 2 3 2 (absolute, padded)
-                           0, 0,                 // end of row: row 2
-                           0, 2, 2, 0,           // move 2 right
-                           2, 3, 0, 1});         // 3 3, end of picture
-        f.push_back({"RLE8", packedDib(s), 4, 3,
+        DibSpec s{.width = 4,
+                  .height = 3,
+                  .bitsPerPixel = 8,
+                  .compression = 1,
+                  .coloursUsed = 4,
+                  .palette = {black, red, green, blue}};
+        s.pixelData = rle({4, 1, 0, 0,        // row 0: 1 1 1 1
+                           0, 3, 2, 3, 2, 0,  // row 1: 2 3 2 (absolute, padded)
+                           0, 0,              // end of row: row 2
+                           0, 2, 2, 0,        // move 2 right
+                           2, 3, 0, 1});      // 3 3, end of picture
+        f.push_back({"RLE8",
+                     packedDib(s),
+                     4,
+                     3,
                      {black, black, blue, blue, green, blue, green, black, red, red, red, red}});
     }
     {  // RLE4, 5 x 2: alternating nibbles, then an absolute run of 3 nibbles in 2 bytes
-        DibSpec s{.width = 5, .height = 2, .bitsPerPixel = 4, .compression = 2,
-                  .coloursUsed = 6, .palette = {black, red, green, blue, white, grey}};
+        DibSpec s{.width = 5,
+                  .height = 2,
+                  .bitsPerPixel = 4,
+                  .compression = 2,
+                  .coloursUsed = 6,
+                  .palette = {black, red, green, blue, white, grey}};
         s.pixelData = rle({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1});
-        f.push_back({"RLE4", packedDib(s), 5, 2,
+        f.push_back({"RLE4",
+                     packedDib(s),
+                     5,
+                     2,
                      {blue, white, grey, black, black, red, green, red, green, red}});
     }
     {  // the smallest picture: 1 x 1, top-down
-        DibSpec s{.width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1,
-                  .palette = {grey}};
+        DibSpec s{.width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1, .palette = {grey}};
         s.pixelData = packRows({{0}}, 8, true);
         f.push_back({"1 x 1 top-down", packedDib(s), 1, 1, {grey}});
     }
     return f;
 }
 
-bool decodes(const Bytes& b, Picture* p) { return platform::decodePackedPicture(b.data(), b.size(), p); }
+bool decodes(const Bytes& b, Picture* p) {
+    return platform::decodePackedPicture(b.data(), b.size(), p);
+}
 
 }  // namespace
 
@@ -174,8 +202,8 @@ TEST(PictureDecoder, PicturesCutAtEveryOffsetDecodeToNothing) {
 
 TEST(PictureDecoder, RefusesBadHeaders) {
     auto base = [] {
-        DibSpec s{.width = 2, .height = 2, .bitsPerPixel = 8, .coloursUsed = 2,
-                  .palette = {red, blue}};
+        DibSpec s{
+            .width = 2, .height = 2, .bitsPerPixel = 8, .coloursUsed = 2, .palette = {red, blue}};
         s.pixelData = packRows({{0, 1}, {1, 0}}, 8, false);
         return s;
     };
@@ -215,7 +243,10 @@ TEST(PictureDecoder, RefusesBadHeaders) {
     }
 
     // Bit fields that are not contiguous, or that need a 24-bit pixel.
-    DibSpec f{.width = 1, .height = 1, .bitsPerPixel = 32, .compression = 3,
+    DibSpec f{.width = 1,
+              .height = 1,
+              .bitsPerPixel = 32,
+              .compression = 3,
               .masks = {0xFF00FF, 0x00FF00, 0}};
     f.pixelData = Bytes(4, 0);
     EXPECT_FALSE(decodes(packedDib(f), &p));
@@ -245,8 +276,12 @@ TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
     s.height = 4096;
     EXPECT_FALSE(decodes(packedDib(s), &p));
     // RLE describes its size without rows: within the budget it decodes, black where skipped.
-    DibSpec r{.width = 2000, .height = 2000, .bitsPerPixel = 8, .compression = 1,
-              .palette = {}, .pixelData = rle({0, 1})};
+    DibSpec r{.width = 2000,
+              .height = 2000,
+              .bitsPerPixel = 8,
+              .compression = 1,
+              .palette = {},
+              .pixelData = rle({0, 1})};
     r.coloursUsed = 1;
     r.palette = {white};
     ASSERT_TRUE(decodes(packedDib(r), &p));
@@ -256,8 +291,12 @@ TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
 
 TEST(PictureDecoder, BadRunLengthData) {
     auto rle8 = [](Bytes data) {
-        DibSpec s{.width = 4, .height = 2, .bitsPerPixel = 8, .compression = 1,
-                  .coloursUsed = 2, .palette = {red, blue}};
+        DibSpec s{.width = 4,
+                  .height = 2,
+                  .bitsPerPixel = 8,
+                  .compression = 1,
+                  .coloursUsed = 2,
+                  .palette = {red, blue}};
         s.pixelData = std::move(data);
         return packedDib(s);
     };
@@ -273,7 +312,11 @@ TEST(PictureDecoder, BadRunLengthData) {
     ASSERT_TRUE(decodes(rle8(rle({255, 1, 0, 0, 6, 9, 0, 2, 200, 200, 3, 0, 0, 1})), &p));
     EXPECT_EQ(p.pixels, (std::vector<Pixel>{black, black, black, black, blue, blue, blue, blue}));
 
-    DibSpec s{.width = 3, .height = 1, .bitsPerPixel = 4, .compression = 2, .coloursUsed = 2,
+    DibSpec s{.width = 3,
+              .height = 1,
+              .bitsPerPixel = 4,
+              .compression = 2,
+              .coloursUsed = 2,
               .palette = {red, blue}};
     s.pixelData = rle({0, 255});  // an absolute run of 255 nibbles with no data
     EXPECT_FALSE(decodes(packedDib(s), &p));

@@ -261,6 +261,24 @@ TEST(DrawText, JustificationPlacesEachLine) {
     EXPECT_EQ(platform::alignmentFromJustification(-2), TextAlignment::Left);
 }
 
+// Drawn text is as wide as its measured advances (no kerning): in a box exactly that wide, left
+// and right alignment put the same ink in the same place, for pairs that fonts like to kern.
+TEST(DrawText, DrawnWidthIsTheSumOfTheAdvances) {
+    for (const char* text : {"AVAVAVTo", "Wolf WAVE", "fifl office"}) {
+        TextStyle style;
+        style.font = font(-17);
+        const int width = platform::textAdvance(style.font, text, std::strlen(text));
+        DrawingContext left = page(width + 20, 30), right = page(width + 20, 30);
+        draw(left, text, PixelRect{10, 0, width, 30}, style);
+        style.alignment = TextAlignment::Right;
+        draw(right, text, PixelRect{10, 0, width, 30}, style);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < width + 20; ++x)
+                ASSERT_EQ(left.pixelAt(x, y), right.pixelAt(x, y))
+                    << text << " at " << x << "," << y;
+    }
+}
+
 TEST(DrawText, WordsWrapAndLinesAreOneLineHeightApart) {
     TextStyle style;
     style.font = font(-14);
@@ -296,6 +314,35 @@ TEST(DrawText, WordsWrapAndLinesAreOneLineHeightApart) {
     const PixelRect lw = ink(longWord, white);
     EXPECT_LE(lw.right(), 40);
     EXPECT_LT(lw.height, lineHeight + 1);
+}
+
+TEST(DrawText, MeasuredExtentHoldsTheDrawnText) {
+    TextStyle style;
+    style.font = font(-13);
+    const int lineHeight = platform::measureFont(style.font).height;
+    const std::string sentence = "The quick brown fox jumps over the lazy dog again and again";
+    for (int width : {60, 120, 250, 0}) {
+        const platform::TextExtent e =
+            platform::measureText(style.font, sentence.data(), sentence.size(), width);
+        EXPECT_EQ(e.height, e.lines * lineHeight) << width;
+        if (width > 0) {
+            EXPECT_LE(e.width, width);
+        }
+        DrawingContext c = page(700, 200);
+        const int boxWidth = width > 0 ? width : 700;  // wide enough for the one line
+        draw(c, sentence, PixelRect{0, 0, boxWidth, 200}, style);
+        const PixelRect drawn = ink(c, white);
+        EXPECT_LE(drawn.bottom(), e.height) << width;
+        EXPECT_GT(drawn.bottom(), e.height - lineHeight) << width << ": the last line has ink";
+        EXPECT_LE(drawn.right(), e.width + 1) << width;
+    }
+    EXPECT_EQ(platform::measureText(style.font, sentence.data(), sentence.size(), 0).lines, 1);
+    EXPECT_EQ(platform::measureText(style.font, "a\nb\r\nc", 6, 0).lines, 3);
+    const platform::TextExtent longWord =
+        platform::measureText(style.font, "Supercalifragilistic", 20, 30);
+    EXPECT_EQ(longWord.lines, 1);
+    EXPECT_EQ(longWord.width, platform::textAdvance(style.font, "Supercalifragilistic", 20));
+    EXPECT_EQ(platform::measureText(style.font, "", 0, 100).lines, 0);
 }
 
 TEST(DrawText, UnderlineAndPrinterResolution) {

@@ -86,14 +86,20 @@ Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerP
         } else {
             for (std::uint32_t v : row) {
                 switch (bitsPerPixel) {
-                    case 8: line.push_back(v & 0xFF); break;
-                    case 16: append16(line, v); break;
+                    case 8:
+                        line.push_back(v & 0xFF);
+                        break;
+                    case 16:
+                        append16(line, v);
+                        break;
                     case 24:
                         line.push_back(v & 0xFF);
                         line.push_back((v >> 8) & 0xFF);
                         line.push_back((v >> 16) & 0xFF);
                         break;
-                    case 32: append32(line, v); break;
+                    case 32:
+                        append32(line, v);
+                        break;
                 }
             }
         }

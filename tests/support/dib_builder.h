@@ -31,8 +31,7 @@ Bytes bmpFile(const DibSpec& spec);
 // Rows of pixel values (top row first), packed at bitsPerPixel (1, 4, 8: indices; 16: the
 // 16-bit value; 24 and 32: 0x00RRGGBB, 32 written as it stands), each row padded to 4 bytes,
 // stored bottom-up unless topDown.
-Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerPixel,
-               bool topDown);
+Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerPixel, bool topDown);
 
 void append16(Bytes& out, std::uint32_t value);
 void append32(Bytes& out, std::uint32_t value);

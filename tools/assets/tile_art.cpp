@@ -7,12 +7,11 @@
 namespace tileart {
 
 const WorldArt& worldArt(int world) {
-    switch (world) {
-        case 1:
-            return metallicArt();
-        default:
-            return metallicArt();
-    }
+    using Art = const WorldArt& (*)();
+    static const Art worlds[kWorldCount] = {metallicArt, woodArt,       marbleArt,     mayaArt,
+                                            retroArt,    underwaterArt, stonehengeArt, solarisArt,
+                                            chessArt,    blackArt};
+    return world >= 1 && world <= kWorldCount ? worlds[world - 1]() : metallicArt();
 }
 
 void drawTilePicture(cairo_t* cr, int world, const TilePicture& picture) {

@@ -80,9 +80,10 @@ void WorldArt::draw(Canvas& c, const TilePicture& p) const {
 
 // --- Rendering helpers ----------------------------------------------------------------------
 
-void WorldArt::icon(Canvas& c, const PathFn& path, Rgb col) const {
+void WorldArt::icon(Canvas& c, const PathFn& path, Rgb col, bool raised) const {
     cairo_t* cr = c.cr();
-    switch (look) {
+    Look l = raised && look == Look::Carved ? Look::Emboss : look;
+    switch (l) {
         case Look::Emboss:
             dropShadow(c, path, 1.0, 1.4, 1, 0.55);
             shadedFill(cr, path, col, 0.4, 0.3);
@@ -327,9 +328,32 @@ void WorldArt::holeOut(Canvas& c) const {
 
 void WorldArt::eater(Canvas& c, double t) const {
     base(c);
+    lair(c, t);
+    drawMaw(c, t);
+}
+
+void WorldArt::lair(Canvas& c, double t) const {
+    // The eater's ground is stained dark and faintly lit by its throat, so that the tile reads
+    // as dangerous even while the mouth is shut.
+    cairo_t* cr = c.cr();
+    double open = 0.5 - 0.5 * std::cos(2 * kPi * t);
+    cairo_pattern_t* g = cairo_pattern_create_radial(kC, kC + 1, 2, kC, kC, 21);
+    Rgb stain = darken(pal.eaterGlow, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0, stain.r, stain.g, stain.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, stain.r * 0.5, stain.g * 0.5, stain.b * 0.5, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.25);
+    cairo_rectangle(cr, 0, 0, kTileSize, kTileSize);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    glow(
+        c, [](cairo_t* k) { pathCircle(k, kC, kC + 1, 11); }, pal.eaterGlow, 3, 0.12 + 0.12 * open);
+}
+
+void WorldArt::drawMaw(Canvas& c, double t) const {
     cairo_t* cr = c.cr();
     double open = 0.5 - 0.5 * std::cos(2 * kPi * t);  // 0 closed .. 1 wide
-    double h = 2.5 + 7.5 * open;                      // half-height of the mouth
+    double h = 3.2 + 7.0 * open;                      // half-height of the mouth
     double w = 13.0;
     auto mouth = [=](cairo_t* k) {
         cairo_move_to(k, kC - w, kC + 1);
@@ -565,16 +589,16 @@ void WorldArt::speed(Canvas& c, double t) const {
     double pulse = 0.5 + 0.5 * std::cos(2 * kPi * t);
     auto bolt = [](cairo_t* k) { pathBolt(k, kC + 2, kC, 24); };
     glow(c, bolt, pal.speed, 2, 0.3 + 0.4 * pulse);
-    icon(c, bolt, pal.speed);
+    icon(c, bolt, pal.speed, true);
 }
 
 void WorldArt::jump(Canvas& c, double s) const {
     base(c);
     cairo_t* cr = c.cr();
     double e = ease(s);
-    double bottom = 27, top = 19 - 8 * e;  // the spring stretches as the phase runs
+    double bottom = 27, top = 20 - 9 * e;  // the spring stretches as the phase runs
     auto foot = [](cairo_t* k) { pathRoundRect(k, 8, 25.5, 16, 3.5, 1.5); };
-    icon(c, foot, darken(pal.jump, 0.45));
+    icon(c, foot, darken(pal.jump, 0.45), true);
     // The coil, drawn as a zigzag of five turns.
     const int turns = 5;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -601,14 +625,14 @@ void WorldArt::jump(Canvas& c, double s) const {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     auto pad = [=](cairo_t* k) { pathRoundRect(k, 9, top - 3, 14, 4, 1.5); };
-    icon(c, pad, pal.jump);
+    icon(c, pad, pal.jump, true);
     // An arrow above the pad when the spring is out.
     auto arrow = [=](cairo_t* k) {
-        double y = top - 5.5;
-        double pts[] = {kC, y - 5.5, kC + 5, y, kC - 5, y};
+        double y = top - 4.2;
+        double pts[] = {kC, y - 5.3, kC + 5, y, kC - 5, y};
         pathPolygon(k, pts, 3);
     };
-    if (top - 11 > 0.5) icon(c, arrow, lighten(pal.jump, 0.2 + 0.3 * e));
+    icon(c, arrow, lighten(pal.jump, 0.15 + 0.35 * e), true);
 }
 
 void WorldArt::energy(Canvas& c, double s) const {
@@ -619,7 +643,7 @@ void WorldArt::energy(Canvas& c, double s) const {
         pathRoundRect(k, 9.5, 7, 13, 21, 2);
         pathRoundRect(k, 13, 4, 6, 3.5, 1);
     };
-    icon(c, body, darken(pal.rim, 0.2));
+    icon(c, body, darken(pal.rim, 0.2), true);
     // The charge rises and falls inside.
     double level = 0.2 + 0.8 * e;
     double y1 = 26, y0 = 26 - 17 * level;
@@ -653,12 +677,12 @@ void WorldArt::stop(Canvas& c) const {
     base(c);
     cairo_t* cr = c.cr();
     auto sign = [](cairo_t* k) { pathOctagon(k, kC, kC, 12); };
-    icon(c, sign, lighten(pal.stop, 0.9));
+    icon(c, sign, lighten(pal.stop, 0.9), true);
     auto face = [](cairo_t* k) { pathOctagon(k, kC, kC, 10.3); };
     shadedFill(cr, face, pal.stop, 0.25, 0.3);
     innerBevel(cr, face, kBlack, 0.35, kWhite, 0.2, 0.7);
     auto bar = [](cairo_t* k) { pathRoundRect(k, 8.5, 13.8, 15, 4.4, 1); };
-    icon(c, bar, lighten(pal.stop, 0.92));
+    icon(c, bar, lighten(pal.stop, 0.92), true);
 }
 
 void WorldArt::life(Canvas& c, double t) const {
@@ -668,7 +692,7 @@ void WorldArt::life(Canvas& c, double t) const {
     double size = 21 + 3.5 * beat;
     auto heart = [=](cairo_t* k) { pathHeart(k, kC, kC + 0.5, size); };
     glow(c, heart, pal.life, 2, 0.25 + 0.5 * beat);
-    icon(c, heart, pal.life);
+    icon(c, heart, pal.life, true);
     cairo_t* cr = c.cr();
     // Gloss on the upper left lobe.
     cairo_new_path(cr);

@@ -40,7 +40,7 @@ class Metallic : public WorldArt {
         p.plate = hex(0x4c535b);
         p.rim = hex(0xb9c2cc);
         p.pit = hex(0x2a3036);
-        p.outlet = hex(0x6fe3ff);
+        p.outlet = hex(0xffb43a);
         p.ice = hex(0xbfe4f6);
         p.pyramid = hex(0xaeb7c2);
         p.eaterLip = hex(0x3b4148);

@@ -64,12 +64,17 @@ class WorldArt {
     // Runs after every picture (the 1994 world reduces its colours here).
     virtual void finish(Canvas& /*c*/) const {}
 
-    // A symbol in the world's look.
-    void icon(Canvas& c, const PathFn& path, Rgb colour) const;
+    // A symbol in the world's look; `raised` ones (pickups lying on the floor) stand up even in
+    // the worlds that carve their symbols.
+    void icon(Canvas& c, const PathFn& path, Rgb colour, bool raised = false) const;
+    // The dark, faintly glowing ground of the eater.
+    void lair(Canvas& c, double t) const;
     // A round rim (hole, pad) of outer radius r and width w around the tile centre.
     void rimRing(Canvas& c, double r, double w) const;
     // The four faces of a pyramid over the square (x0, y0)-(x1, y1), lit from the top left.
     void pyramidFaces(Canvas& c, double x0, double y0, double x1, double y1, Rgb colour) const;
+    // The eater's toothed maw and eyes, animated over the loop phase t.
+    void drawMaw(Canvas& c, double t) const;
     // Applies grain() to the pixels inside a path.
     void applyGrain(Canvas& c, const PathFn& path) const;
 

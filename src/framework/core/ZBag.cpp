@@ -106,12 +106,21 @@ void ZBag::read(ZFile& file) {
     // The slots were replaced by the array part: what the bag counted before no longer applies.
     count = 0;
     ZArray::read(file);
-    if (file.readWasCutShort()) return;
-    if (!ZClass::of(*this).readClassInfo(file)) return;
+    // Without its count a bag has no entries: one cut short (or refused) reads as empty.
+    if (file.readWasCutShort()) {
+        clear();
+        return;
+    }
+    if (!ZClass::of(*this).readClassInfo(file)) {
+        clear();
+        return;
+    }
     std::int32_t storedCount = 0, storedGrowSize = 0, storedMinSize = 0;
     if (!file.readLong(storedCount) || !file.readLong(storedGrowSize) ||
-        !file.readLong(storedMinSize))
+        !file.readLong(storedMinSize)) {
+        clear();
         return;
+    }
     // A bag written by the framework never counts more entries than slots, never has fewer
     // slots than its minimum, and always grows; anything else is damage, and the bag stays empty.
     std::int32_t size = getSize();

@@ -6,10 +6,10 @@
 #include "ObjectCode.h"
 #include "ZPoint.h"
 #include "ZRectangle.h"
+#include "ZString.h"
 #include "ZThing.h"
 
 class ZSprite;
-class ZString;
 
 class KolbiLevel : public ZThing {
 public:

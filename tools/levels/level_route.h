@@ -1,0 +1,47 @@
+// The level checker's model of play: does a route lead from the start to the exit, and how much
+// of the piece's energy does it cost when every random turn of the game goes against the player?
+//
+// The model is deliberately cautious. The piece moves from cell to cell in the four directions
+// (never diagonally), paying 16 moves of the cell's energy per cell entered (floor 40, rough
+// floor 100, eater 200, ice 20 per move; start, hole exit and the moving tiles cost nothing).
+// Gaps and pyramids block. Ice is crossed only in a straight run and must end on a tile the
+// piece can take; sliders carry the piece along their chain; a hole entrance leads to every
+// hole exit, a teleporter to every floor tile, the level's start to every start tile, and the
+// worst of them counts. A held jump carries the piece over exactly one cell in a straight line,
+// from a run-up cell to a landing cell with a run-out cell behind it. Pickups are taken once;
+// their effects other than the jump (speed, stop, more energy) are not counted on.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "level_text.h"
+
+namespace levelroute {
+
+constexpr long kStartEnergy = 200000;
+constexpr int kMovesPerCell = 16;  // 32 pixels at 2 pixels per move
+// A level must be finished with at least 40% of the energy left.
+constexpr long kEnergyLimit = kStartEnergy * 60 / 100;
+// Pickups (and lives in expert mode) the model tracks one by one; levels keep below this.
+constexpr int kMaxTrackedItems = 12;
+
+struct Route {
+    bool found = false;
+    long energy = 0;         // energy the route needs in the worst case
+    std::vector<int> cells;  // the cells of one worst-case route, in order (grid indexes)
+    std::string problem;     // why the level cannot be modelled, when it cannot
+};
+
+// The cheapest route of the level. In expert mode every Life must be collected before the exit
+// counts (the exit sends the piece back to a start while any is left).
+Route cheapestRoute(const leveltext::Grid& cells, bool expertMode);
+
+// The checker's verdict: a route that leaves at least 40% of the energy.
+inline bool leavesEnergyToSpare(const Route& route) {
+    return route.found && route.energy <= kEnergyLimit;
+}
+
+// The grid with the route drawn over it ('*' on the cells it crosses), for the checker's output.
+std::string drawRoute(const leveltext::Grid& cells, const Route& route);
+
+}  // namespace levelroute

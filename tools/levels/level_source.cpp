@@ -1,0 +1,42 @@
+// Reading the level texts with the format's and the game's rules.
+#include "level_source.h"
+
+#include "level_rules.h"
+
+namespace leveltext {
+
+bool loadLevel(const std::string& file, Level& level, std::vector<Problem>& problems) {
+    std::string text;
+    if (!readTextFile(file, text)) {
+        problems.push_back(Problem{file, 1, 1, "cannot read the level"});
+        return false;
+    }
+    if (!parseLevel(file, text, level, problems)) return false;
+    return checkLevelRules(level, problems);
+}
+
+bool loadLevels(const std::vector<std::string>& files, std::vector<Level>& levels,
+                std::vector<Problem>& problems) {
+    const std::size_t before = problems.size();
+    std::vector<std::string> fileOfNumber(101);
+    for (const std::string& file : files) {
+        int number = levelNumberOfFileName(file);
+        if (number == 0) {
+            problems.push_back(
+                Problem{file, 1, 1, "a level file is named by its number 1..100, as 012.txt"});
+            continue;
+        }
+        if (!fileOfNumber[static_cast<std::size_t>(number)].empty()) {
+            problems.push_back(Problem{file, 1, 1,
+                                       "level " + std::to_string(number) + " is also " +
+                                           fileOfNumber[static_cast<std::size_t>(number)]});
+            continue;
+        }
+        fileOfNumber[static_cast<std::size_t>(number)] = file;
+        Level level;
+        if (loadLevel(file, level, problems)) levels.push_back(level);
+    }
+    return problems.size() == before;
+}
+
+}  // namespace leveltext
