@@ -31,6 +31,18 @@ void put(PixelView v, int x, int y, Pixel p) {
     if (x >= 0 && y >= 0 && x < v.width && y < v.height) v.row(y)[x] = p;
 }
 
+// An icon pixel (opacity in the top byte) over what is there.
+void blend(PixelView v, int x, int y, Pixel p) {
+    if (x < 0 || y < 0 || x >= v.width || y >= v.height) return;
+    unsigned a = p >> 24;
+    if (a == 0) return;
+    Pixel& d = v.row(y)[x];
+    auto mix = [a](unsigned s, unsigned t) { return (s * a + t * (255 - a) + 127) / 255; };
+    d = makePixel(static_cast<std::uint8_t>(mix((p >> 16) & 0xFF, (d >> 16) & 0xFF)),
+                  static_cast<std::uint8_t>(mix((p >> 8) & 0xFF, (d >> 8) & 0xFF)),
+                  static_cast<std::uint8_t>(mix(p & 0xFF, d & 0xFF)));
+}
+
 // One ring of a 3D edge: top and left in `light`, bottom and right in `dark`.
 void ring(PixelView v, PixelRect r, Pixel light, Pixel dark) {
     if (r.empty()) return;
@@ -181,11 +193,8 @@ void paintFrame(Window& w) {
         if (!l.iconBox.empty()) {
             if (const PixelView* icon = captionIcon()) {
                 for (int y = 0; y < std::min(16, icon->height); ++y)
-                    for (int x = 0; x < std::min(16, icon->width); ++x) {
-                        Pixel p = icon->row(y)[x];
-                        // The top byte of an icon pixel is its opacity.
-                        if ((p >> 24) >= 0x80) put(v, l.iconBox.left + x, l.iconBox.top + y, p);
-                    }
+                    for (int x = 0; x < std::min(16, icon->width); ++x)
+                        blend(v, l.iconBox.left + x, l.iconBox.top + y, icon->row(y)[x]);
                 textLeft = l.iconBox.right() + 2;
             }
         }

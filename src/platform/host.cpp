@@ -26,7 +26,7 @@
 namespace platform {
 namespace detail {
 void warpHostPointer(int x, int y);
-void setHostIcon(SDL_Window* window);
+bool setHostIcon(SDL_Window* window);
 namespace {
 
 constexpr int kLargestDisplaySide = 4096;
@@ -52,6 +52,7 @@ struct Host {
     int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
+    bool iconSet = false;
     bool fullScreen = false;
     bool focused = true;
     bool pumping = false;
@@ -401,7 +402,7 @@ void createHostWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(host.window, 160, 120);
-    setHostIcon(host.window);
+    host.iconSet = setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     host.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
@@ -512,6 +513,8 @@ bool isHostInteractive() { return host.running && host.interactive; }
 void setHostTitle(const char* title) {
     host.title = title != nullptr ? title : "";
     if (host.window != nullptr) SDL_SetWindowTitle(host.window, host.title.c_str());
+    // The program names itself once its resources are registered: the icon may be there now.
+    if (!host.iconSet) host.iconSet = detail::setHostIcon(host.window);
 }
 
 void setHostFullScreen(bool fullScreen) {

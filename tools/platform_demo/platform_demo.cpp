@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "clock.h"
+#include "game_resources.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "host.h"
@@ -69,13 +70,13 @@ std::intptr_t textProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t wp, 
             label.font = systemGuiFont();
             label.font.weight = 700;
             const char* name = names[i];
-            drawText(dc, name, std::strlen(name), {8, 8 + i * 64, width - 16, 16}, label);
+            drawText(dc, name, std::strlen(name), {8, 4 + i * 58, width - 16, 16}, label);
             TextStyle body;
             body.font = systemGuiFont();
             body.alignment = alignments[i];
             body.opaque = true;
             body.background = makePixel(0xFF, 0xFF, 0xE0);
-            PixelRect box{8, 24 + i * 64, width - 16, 42};
+            PixelRect box{8, 19 + i * 58, width - 16, 34};
             drawText(dc, text, std::strlen(text), box, body);
             dc.frameRect({box.left - 1, box.top - 1, box.width + 2, box.height + 2},
                          makePixel(0x80, 0x80, 0x80));
@@ -104,12 +105,13 @@ WindowHandle makeWindow(const char* title, PixelRect client, std::uint32_t style
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
+    registerGameResources();  // the icon of the host window and the captions
     startHost("Platform Demo");
     std::uint32_t document = style::Popup | style::Caption | style::SystemMenu |
                              style::MinimizeBox | style::MaximizeBox | style::SizingFrame;
     WindowHandle pattern =
-        makeWindow("Pattern", {40, 40, 330, 250}, document, 0, patternProcedure);
-    WindowHandle text = makeWindow("Wrapped Text", {250, 170, 340, 200},
+        makeWindow("Pattern", {24, 34, 330, 290}, document, 0, patternProcedure);
+    WindowHandle text = makeWindow("Wrapped Text", {262, 296, 360, 176},
                                    style::Popup | style::Caption | style::SystemMenu, 0,
                                    textProcedure);
     showWindow(pattern, ShowCommand::Show);
