@@ -66,10 +66,20 @@ void runFor(benchmark::State& state, bool pause) {
     }
 }
 
-void BM_IdleLoopAt90FramesPerSecond(benchmark::State& state) { runFor(state, true); }
-void BM_SpinningLoopAt90FramesPerSecond(benchmark::State& state) { runFor(state, false); }
+void BM_IdleLoopAt90FramesPerSecond(benchmark::State& state) {
+    runFor(state, true);
+}
+void BM_SpinningLoopAt90FramesPerSecond(benchmark::State& state) {
+    runFor(state, false);
+}
 
 }  // namespace
 
-BENCHMARK(BM_IdleLoopAt90FramesPerSecond)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SpinningLoopAt90FramesPerSecond)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleLoopAt90FramesPerSecond)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SpinningLoopAt90FramesPerSecond)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -14,7 +14,9 @@
 namespace platform {
 namespace {
 
-std::uint32_t read16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+std::uint32_t read16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
 std::uint32_t read32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -45,8 +47,8 @@ bool decodeDibIcon(const unsigned char* data, std::size_t size, int side, IconIm
             const unsigned char* row = rows + static_cast<std::size_t>(n - 1 - y) * n * 4;
             for (int x = 0; x < n; ++x) {
                 const unsigned char* p = row + x * 4;
-                out->argb[y * n + x] = (static_cast<Pixel>(p[3]) << 24) | (p[2] << 16) |
-                                       (p[1] << 8) | p[0];
+                out->argb[y * n + x] =
+                    (static_cast<Pixel>(p[3]) << 24) | (p[2] << 16) | (p[1] << 8) | p[0];
                 anyAlpha = anyAlpha || p[3] != 0;
             }
         }
@@ -127,8 +129,8 @@ const PixelView* captionIcon() {
             small.argb.assign(256, 0);
             for (int y = 0; y < 16; ++y)
                 for (int x = 0; x < 16; ++x)
-                    small.argb[y * 16 + x] = image.argb[(y * image.size / 16) * image.size +
-                                                        x * image.size / 16];
+                    small.argb[y * 16 + x] =
+                        image.argb[(y * image.size / 16) * image.size + x * image.size / 16];
         } else {
             return nullptr;
         }

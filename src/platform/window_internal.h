@@ -47,9 +47,7 @@ struct Window {
     int menuBarHeight = 0;               // set by the menus; part of the frame below the caption
     bool destroying = false;
 
-    PixelView outerView() {
-        return {pixels.data(), pixelWidth, pixelHeight, pixelWidth};
-    }
+    PixelView outerView() { return {pixels.data(), pixelWidth, pixelHeight, pixelWidth}; }
     PixelView clientView() {
         if (client.empty()) return {};
         return {pixels.data() + static_cast<long>(client.top) * pixelWidth + client.left,
@@ -71,8 +69,8 @@ bool isShownOnDisplay(const Window& window);
 
 // Where the parts of a frame lie, relative to the outer rectangle's top-left.
 struct FrameLayout {
-    int border = 0;  // width of the frame on each side
-    PixelRect caption;    // the caption band (empty without a caption), including its bottom line
+    int border = 0;     // width of the frame on each side
+    PixelRect caption;  // the caption band (empty without a caption), including its bottom line
     PixelRect closeBox, maximizeBox, minimizeBox, iconBox;  // empty when absent
     PixelRect menuBar;                                      // empty without a menu bar
     PixelRect client;

@@ -48,7 +48,8 @@ void HostTest::runQueue() {
     }
 }
 
-std::vector<ReceivedMessage> HostTest::received(std::initializer_list<std::uint32_t> numbers) const {
+std::vector<ReceivedMessage> HostTest::received(
+    std::initializer_list<std::uint32_t> numbers) const {
     std::vector<ReceivedMessage> out;
     for (const auto& r : messages)
         if (std::find(numbers.begin(), numbers.end(), r.message) != numbers.end()) out.push_back(r);

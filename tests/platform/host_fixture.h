@@ -20,7 +20,7 @@ struct ReceivedMessage {
 };
 
 class HostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -43,8 +43,6 @@ protected:
     std::vector<ReceivedMessage> messages;
 };
 
-constexpr std::uint32_t kDocumentStyle = platform::style::Popup | platform::style::Caption |
-                                         platform::style::SystemMenu |
-                                         platform::style::MinimizeBox |
-                                         platform::style::MaximizeBox |
-                                         platform::style::SizingFrame;
+constexpr std::uint32_t kDocumentStyle =
+    platform::style::Popup | platform::style::Caption | platform::style::SystemMenu |
+    platform::style::MinimizeBox | platform::style::MaximizeBox | platform::style::SizingFrame;

@@ -18,7 +18,8 @@ TEST(MessageBoxReports, EveryKindIsWrittenToStandardError) {
     };
     const Case cases[] = {
         {ReportKind::Warning, "warning box: ZWindowManager::sendBehind: W1==W2\n"},
-        {ReportKind::NotImplemented, "not-implemented box: Not Implemented!: ZMenu::setItemIconSymbol\n"},
+        {ReportKind::NotImplemented,
+         "not-implemented box: Not Implemented!: ZMenu::setItemIconSymbol\n"},
         {ReportKind::Information, "information box: message from a Control: doProcessEvent\n"},
     };
     for (const Case& c : cases) {
@@ -69,8 +70,12 @@ void observe(WindowHandle box) {
     seen.iconPixel = pixelRGB(display.row(cy + 12 + iy)[cx + 12 + ix]);
     PixelRect client = getClientRect(box);
     switch (closeWith) {
-        case 0: injectKeyStroke(vk::Return, nullptr); break;
-        case 1: injectKeyStroke(vk::Escape, nullptr); break;
+        case 0:
+            injectKeyStroke(vk::Return, nullptr);
+            break;
+        case 1:
+            injectKeyStroke(vk::Escape, nullptr);
+            break;
         case 2: {
             // The OK button is centred at the bottom of the client area.
             int bx = cx + client.width / 2, by = cy + client.height - 12 - 11;

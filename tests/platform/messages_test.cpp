@@ -50,8 +50,8 @@ namespace {
 bool buttonDownDuringHitTest[2];
 int hitTests = 0;
 std::intptr_t buttonWatcher(WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
-    if (m == message::NcHitTest && hitTests < 2) buttonDownDuringHitTest[hitTests++] =
-                                                     isKeyDown(vk::LeftButton);
+    if (m == message::NcHitTest && hitTests < 2)
+        buttonDownDuringHitTest[hitTests++] = isKeyDown(vk::LeftButton);
     return defaultWindowProcedure(w, m, wp, lp);
 }
 }  // namespace
@@ -197,7 +197,8 @@ TEST_F(HostTest, CharacterTranslation) {
         runQueue();
         std::vector<Message> characters;
         for (const Message& m : taken)
-            if (m.message == message::Char || m.message == message::SysChar) characters.push_back(m);
+            if (m.message == message::Char || m.message == message::SysChar)
+                characters.push_back(m);
         if (c.charMessage == 0) {
             EXPECT_TRUE(characters.empty());
             continue;
@@ -362,4 +363,43 @@ TEST(HostWithoutDevices, RunsHeadlessWhenNoVideoOrSoundDeviceOpens) {
     useRealClock();
     setenv("SDL_VIDEODRIVER", video.c_str(), 1);
     setenv("SDL_AUDIODRIVER", audio.c_str(), 1);
+}
+
+TEST_F(HostTest, DoubleClicksOnlyForWindowsThatAskForThem) {
+    for (bool wants : {false, true}) {
+        SCOPED_TRACE(wants);
+        WindowDescription d;
+        d.style = style::Popup | style::Visible;
+        d.outer = {0, 0, 200, 200};
+        d.doubleClicks = wants;
+        d.procedure = recorder;
+        WindowHandle w = createWindow(d);
+        runQueue();
+        messages.clear();
+        injectDoubleClick(50, 50);
+        runQueue();
+        auto clicks = received({message::LButtonDown, message::LButtonDoubleClick});
+        ASSERT_EQ(clicks.size(), 2u);
+        EXPECT_EQ(clicks[1].message, wants ? message::LButtonDoubleClick : message::LButtonDown);
+        destroyWindow(w);
+    }
+}
+
+TEST_F(HostTest, AltEnterAndF11SwitchFullScreenWithoutReachingTheProgram) {
+    makeWindow({100, 100, 200, 100}, kDocumentStyle);
+    runQueue();
+    taken.clear();
+    EXPECT_FALSE(isHostFullScreen());
+    injectKey(vk::Menu, true);
+    injectKeyStroke(vk::Return, nullptr);
+    injectKey(vk::Menu, false);
+    runQueue();
+    EXPECT_TRUE(isHostFullScreen());
+    injectKeyStroke(vk::F11, nullptr);
+    runQueue();
+    EXPECT_FALSE(isHostFullScreen());
+    for (const Message& m : taken) {
+        EXPECT_NE(m.wParam, static_cast<std::uintptr_t>(vk::Return));
+        EXPECT_NE(m.wParam, static_cast<std::uintptr_t>(vk::F11));
+    }
 }

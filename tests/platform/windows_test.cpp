@@ -30,8 +30,8 @@ const FrameCase kFrames[] = {
      22, 4, 4},
     {"tool window", style::Popup | style::Caption, extended::ToolWindow, false, 3, 19, 3, 3},
     {"modal frame without caption", style::Popup, extended::ModalFrame, false, 3, 3, 3, 3},
-    {"caption with menu bar", style::Popup | style::Caption | style::SystemMenu, 0, true, 3, 40,
-     3, 3},
+    {"caption with menu bar", style::Popup | style::Caption | style::SystemMenu, 0, true, 3, 40, 3,
+     3},
 };
 
 }  // namespace
@@ -157,12 +157,12 @@ TEST_F(HostTest, HitCodesOfTheFrameParts) {
         int x, y, code;
     };
     const Point points[] = {
-        {200, 150, hit::Client},     {200, 70, hit::Caption},       {390, 70, hit::Close},
+        {200, 150, hit::Client},        {200, 70, hit::Caption},        {390, 70, hit::Close},
         {370, 70, hit::MaximizeButton}, {354, 70, hit::MinimizeButton}, {105, 70, hit::SystemMenu},
-        {97, 150, hit::Left},        {402, 150, hit::Right},        {200, 59, hit::Top},
-        {200, 282, hit::Bottom},     {97, 60, hit::TopLeft},        {402, 60, hit::TopRight},
-        {97, 282, hit::BottomLeft},  {402, 282, hit::BottomRight},  {100, 282, hit::BottomLeft},
-        {95, 150, hit::Nowhere},     {405, 150, hit::Nowhere},
+        {97, 150, hit::Left},           {402, 150, hit::Right},         {200, 59, hit::Top},
+        {200, 282, hit::Bottom},        {97, 60, hit::TopLeft},         {402, 60, hit::TopRight},
+        {97, 282, hit::BottomLeft},     {402, 282, hit::BottomRight},   {100, 282, hit::BottomLeft},
+        {95, 150, hit::Nowhere},        {405, 150, hit::Nowhere},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
@@ -170,9 +170,9 @@ TEST_F(HostTest, HitCodesOfTheFrameParts) {
         EXPECT_EQ(sendMessage(w, message::NcHitTest, 0, packPoint(p.x, p.y)), p.code);
     }
     // Without a sizing frame the frame is plain border, and a dialog frame shows no icon.
-    WindowHandle dialog = makeWindow({100, 320, 200, 100}, style::Popup | style::Caption |
-                                                               style::SystemMenu,
-                                     extended::ModalFrame);
+    WindowHandle dialog =
+        makeWindow({100, 320, 200, 100}, style::Popup | style::Caption | style::SystemMenu,
+                   extended::ModalFrame);
     EXPECT_EQ(frameHitTest(dialog, 98, 350), hit::Border);
     EXPECT_EQ(frameHitTest(dialog, 105, 308), hit::Caption);
     EXPECT_EQ(frameHitTest(dialog, 290, 308), hit::Close);
@@ -193,7 +193,7 @@ TEST_F(HostTest, InvalidAreasArePaintedWhenTheQueueIsEmpty) {
     EXPECT_EQ(m.window, w);
     PaintSession s = beginPaint(w);
     EXPECT_TRUE(sameRect(s.area, (PixelRect{5, 6, 45, 10})));  // the update area is one rectangle
-    EXPECT_FALSE(s.erase);  // erased by the default procedure
+    EXPECT_FALSE(s.erase);                                     // erased by the default procedure
     endPaint(s);
     EXPECT_FALSE(takeMessage(&m));
     // Validating a part leaves the rest to paint.

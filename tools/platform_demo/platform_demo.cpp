@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "clock.h"
-#include "game_resources.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "game_resources.h"
 #include "host.h"
 #include "message_box.h"
 #include "messages.h"
@@ -30,9 +30,9 @@ std::intptr_t patternProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t w
         int width = s.pixels.width, height = s.pixels.height;
         dc.fillRect({0, 0, width, height}, makePixel(0xFF, 0xFF, 0xFF));
         // A checker board of the sixteen colours of the Windows palette, and a fan of lines.
-        const Pixel colours[16] = {
-            0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-            0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+        const Pixel colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 dc.fillRect({12 + x * 28, 12 + y * 28, 26, 26}, colours[(x + y * 4) % 16]);
@@ -109,11 +109,10 @@ int main(int argc, char** argv) {
     startHost("Platform Demo");
     std::uint32_t document = style::Popup | style::Caption | style::SystemMenu |
                              style::MinimizeBox | style::MaximizeBox | style::SizingFrame;
-    WindowHandle pattern =
-        makeWindow("Pattern", {24, 34, 330, 290}, document, 0, patternProcedure);
-    WindowHandle text = makeWindow("Wrapped Text", {262, 296, 360, 176},
-                                   style::Popup | style::Caption | style::SystemMenu, 0,
-                                   textProcedure);
+    WindowHandle pattern = makeWindow("Pattern", {24, 34, 330, 290}, document, 0, patternProcedure);
+    WindowHandle text =
+        makeWindow("Wrapped Text", {262, 296, 360, 176},
+                   style::Popup | style::Caption | style::SystemMenu, 0, textProcedure);
     showWindow(pattern, ShowCommand::Show);
     showWindow(text, ShowCommand::Show);
 
