@@ -22,9 +22,9 @@ Image drawAbyss(int width, int height, std::uint32_t seed) {
             double cloud = std::clamp((n - 0.36) * 2.0, 0.0, 1.0);
             cloud = cloud * cloud;
             double veil = std::clamp((m - 0.5) * 2.0, 0.0, 1.0);
-            double r = 0.018 + 0.050 * cloud + 0.055 * veil * cloud + 0.010 * fine;
-            double g = 0.022 + 0.062 * cloud + 0.012 * veil + 0.010 * fine;
-            double b = 0.045 + 0.130 * cloud + 0.060 * veil * cloud + 0.016 * fine;
+            double r = 0.018 + 0.070 * cloud + 0.080 * veil * cloud + 0.012 * fine;
+            double g = 0.022 + 0.085 * cloud + 0.015 * veil + 0.012 * fine;
+            double b = 0.045 + 0.180 * cloud + 0.080 * veil * cloud + 0.020 * fine;
             // A few faint stars, most of them where the clouds are thin.
             std::uint32_t h = hash2(x, y, seed + 99);
             if ((h & 0xFFF) < 3) {
