@@ -374,7 +374,7 @@ bool matches(const Message& m, WindowHandle window, std::uint32_t first, std::ui
 
 // A window (matching the filter) that needs painting: shown, with an update area.
 WindowHandle windowToPaint(WindowHandle filter) {
-    for (WindowHandle h : allWindows()) {
+    for (WindowHandle h = 1; h <= lastHandle(); ++h) {
         Window* w = findWindow(h);
         if (w == nullptr || w->update.empty() || !isShownOnDisplay(*w)) continue;
         if (filter != 0 && !isWithin(h, filter)) continue;

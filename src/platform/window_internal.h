@@ -60,6 +60,9 @@ Window* findWindow(WindowHandle handle);
 const std::vector<WindowHandle>& windowOrder();
 // Every live window handle (creation order).
 std::vector<WindowHandle> allWindows();
+// The highest handle given out so far: handles 1..this, some of them dead, walk every window
+// without allocating (for the polls of an idle program).
+WindowHandle lastHandle();
 
 // The window's outer and client rectangles in screen coordinates.
 PixelRect screenOuterRect(const Window& window);

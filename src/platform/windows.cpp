@@ -153,6 +153,8 @@ std::vector<WindowHandle> allWindows() {
     return out;
 }
 
+WindowHandle lastHandle() { return static_cast<WindowHandle>(table.size()); }
+
 PixelRect screenOuterRect(const Window& w) {
     if (isTopLevel(w)) return w.outer;
     Window* parent = findWindow(w.parent);
