@@ -529,3 +529,76 @@ TEST_F(ShellTest, APressInAWindowThatIsNotTheFrameworksEndsTheProgram) {
                 ::testing::ExitedWithCode(0),
                 "error box: ZApplication::translateMouseDownCode\\(\\): WM_LBUTTONDOWN - W=NULL");
 }
+
+TEST_F(ShellTest, FlushUpdatesPaintsAndLeavesOtherInputWaiting) {
+    runApplication([] {
+        RecordingWindow* doc = openWindow("doc");
+        pumpEvents();
+        const int paints = doc->paints;
+        callLog().clear();
+        platform::injectKeyStroke('K', "k");
+        doc->invalidate(ZRectangle(0, 0, 50, 50));
+        gApplication->flushUpdates();
+        EXPECT_EQ(doc->paints, paints + 1);
+        EXPECT_TRUE(callsOf("doc:key").empty());
+        pumpEvents();
+        EXPECT_EQ(callsOf("doc:key"), (Strings{"doc:key 107 0"}));
+    });
+}
+
+TEST_F(ShellTest, ResumingSetsThePlatformOrderThatChangedWhileSuspended) {
+    runApplication([] {
+        RecordingWindow* doc1 = openWindow("doc1", ZWindow::Document, ZRectangle(40, 40, 200, 100));
+        openWindow("doc2", ZWindow::Document, ZRectangle(300, 40, 200, 100));
+        pumpEvents();
+        platform::injectHostFocus(false);
+        pumpEvents();
+        ASSERT_TRUE(gApplication->isSuspended());
+        gWindowManager->select(doc1);
+        EXPECT_EQ(order(), (Strings{"doc1", "doc2"}));
+        EXPECT_EQ(platformOrder(), (Strings{"doc2", "doc1"}));  // left alone while suspended
+        platform::injectHostFocus(true);
+        pumpEvents();
+        EXPECT_EQ(platformOrder(), (Strings{"doc1", "doc2"}));
+    });
+}
+
+TEST_F(ShellTest, MinimizingAndRestoringTheWindows) {
+    runApplication([] {
+        RecordingWindow* doc = openWindow("doc", ZWindow::Document, ZRectangle(40, 40, 200, 100));
+        RecordingWindow* palette =
+            openWindow("palette", ZWindow::Palette, ZRectangle(300, 40, 100, 100));
+        gApplication->minimizeWindows();
+        EXPECT_TRUE(platform::isMinimized(doc->getNativeWindow()));
+        EXPECT_TRUE(platform::isMinimized(palette->getNativeWindow()));
+        EXPECT_EQ(doc->getBounds().getWidth(), 200);
+        gApplication->restoreWindows();
+        EXPECT_FALSE(platform::isMinimized(doc->getNativeWindow()));
+        EXPECT_FALSE(platform::isMinimized(palette->getNativeWindow()));
+        EXPECT_EQ(platformOrder(), order());
+    });
+}
+
+TEST_F(ShellTest, TheDefaultAboutAndHelpAlertsAndTheMainWindowsTitle) {
+    runApplication([] {
+        ReportLog reports;
+        gApplication->doAboutItem();
+        gApplication->doHelpItem();
+        ASSERT_EQ(reports.entries().size(), 2u);
+        EXPECT_EQ(reports.entries()[0].caption, "About Fenwix");
+        EXPECT_NE(reports.entries()[0].text.find("Fenwix"), std::string::npos);
+        EXPECT_NE(reports.entries()[0].text.find("Kolbi"), std::string::npos);
+        EXPECT_EQ(reports.entries()[1].text,
+                  "Overload ZApplication::doHelpItem() To Handle\rYour Own Application Help.");
+
+        auto* untitled = new RecordingWindow("");
+        gApplication->setName("Demo");
+        gApplication->setMainWindow(untitled);
+        EXPECT_EQ(std::string(untitled->getTitle().getText()), "Demo");
+        untitled->open();
+        EXPECT_EQ(platform::getWindowText(untitled->getNativeWindow()), "Demo");
+        // Windows opened now stay in front of the main window.
+        RecordingWindow* other = openWindow("other", ZWindow::Document);
+        EXPECT_EQ(platform::getOwner(other->getNativeWindow()), untitled->getNativeWindow());
+    });
+}

@@ -4,6 +4,7 @@
 
 #include "ZBackDropWindow.h"
 #include "ZMenuManager.h"
+#include "ZMenuWindow.h"
 #include "ZReport.h"
 #include "display.h"
 #include "report_log.h"
@@ -303,4 +304,26 @@ TEST_F(ShellTest, MisuseOfWindowsEndsTheProgramWithItsReport) {
                 }),
                 ::testing::ExitedWithCode(0),
                 "error box: ZWindowManager::getFrontWindow: dead lock");
+}
+
+TEST_F(ShellTest, AMenuWindowKeepsItsBoundsWhenThePlatformMovesIt) {
+    runApplication([&] {
+        auto* window = new ZMenuWindow();
+        window->setTitle("menu window");
+        window->setBounds(ZRectangle(60, 70, 300, 200), true);
+        window->open();
+        EXPECT_FALSE(window->hasMenuBar());
+        EXPECT_FALSE(window->isMenuBarInside());
+        const platform::PixelRect outer = platform::getWindowRect(window->getNativeWindow());
+        platform::moveWindow(window->getNativeWindow(), outer.left + 40, outer.top + 30,
+                             outer.width + 10, outer.height, false);
+        EXPECT_EQ(window->getBounds().getLeft(), 60);
+        EXPECT_EQ(window->getBounds().getWidth(), 300);
+        // Its own moves reach the platform.
+        window->moveTo(20, 30);
+        int x = 0, y = 0;
+        platform::clientToScreen(window->getNativeWindow(), &x, &y);
+        EXPECT_EQ(x, 20);
+        EXPECT_EQ(y, 30);
+    });
 }
