@@ -382,12 +382,20 @@ TEST_F(ShellTest, RunCreatesTheSingletonsClassesSystemWindowAndFileKinds) {
         const char* names[] = {"ZArray", "ZBag",       "ZColor",     "ZNumber",
                                "ZThing", "ZFile",      "ZStyleInfo", "ZStyledText",
                                "ZPoint", "ZRectangle", "ZSize",      "ZString"};
-        for (const char* name : names) EXPECT_NE(ZClass::findClassNamed(name), nullptr) << name;
+        // Registered in this order (the registry keeps it).
+        Strings registered;
+        for (ZClass* c = ZClass::getFirstClass(); c != nullptr; c = c->getNext())
+            for (const char* name : names)
+                if (c->getName() == ZString(name)) registered.emplace_back(name);
+        EXPECT_EQ(registered, Strings(std::begin(names), std::end(names)));
         const platform::WindowHandle system = gApplication->getSystemWindow();
         EXPECT_TRUE(platform::isWindow(system));
         EXPECT_FALSE(platform::isWindowVisible(system));
         EXPECT_EQ(platform::getWindowText(system), "Fenwix");
-        EXPECT_GE(ZPath::getFileKindCount(), 3);
+        ASSERT_GE(ZPath::getFileKindCount(), 3);
+        EXPECT_EQ(std::string(ZPath::getFileKindField(0, 0)->getText()), "BMP");
+        EXPECT_EQ(std::string(ZPath::getFileKindField(1, 3)->getText()), "AIFF");
+        EXPECT_EQ(std::string(ZPath::getFileKindField(2, 2)->getText()), "TVOD");
     });
     EXPECT_EQ(gWindowManager, nullptr);
     EXPECT_EQ(gMemory, nullptr);
