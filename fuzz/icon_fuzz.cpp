@@ -1,23 +1,27 @@
-// Fuzz target of the icon-file reader: any bytes as an icon file. A decoded icon must keep the
-// mask convention, and drawing it scaled must stay inside the target.
+// Fuzz target of the icon-group reader: any bytes as an icon group. A decoded icon must be
+// square and whole, its masked form must keep the mask convention, and drawing it scaled must
+// stay inside the target.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "drawing.h"
-#include "icons.h"
+#include "icon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::IconImage icon;
-    const bool decoded = platform::decodeIconFile(data, size, 32, &icon);
-    if (!decoded) {
-        if (!icon.image.empty() || !icon.mask.empty()) std::abort();
+    platform::IconImage decoded;
+    if (!platform::decodeIconGroup(data, size, 32, &decoded)) {
+        if (decoded.size != 0 || !decoded.argb.empty()) std::abort();
         return 0;
     }
-    const std::size_t count = icon.image.pixels.size();
-    if (icon.width() < 1 || icon.height() < 1 || icon.mask.width != icon.width() ||
-        icon.mask.height != icon.height() || icon.mask.pixels.size() != count ||
-        count != std::size_t(icon.width()) * std::size_t(icon.height())) {
+    const std::size_t count = decoded.argb.size();
+    if (decoded.size < 1 || count != std::size_t(decoded.size) * std::size_t(decoded.size)) {
+        std::abort();
+    }
+    const platform::MaskedIcon icon = platform::maskedIcon(decoded);
+    if (icon.width() != decoded.size || icon.height() != decoded.size ||
+        icon.mask.width != decoded.size || icon.mask.pixels.size() != count ||
+        icon.image.pixels.size() != count) {
         std::abort();
     }
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,4 +1,4 @@
-// Writes the icon reader's fuzz corpus: small icon files of several depths and sizes, and
+// Writes the icon reader's fuzz corpus: small icon groups of several depths and sizes, and
 // damaged ones (cut short, entries past the end, bad images).
 #include <cstdio>
 #include <fstream>

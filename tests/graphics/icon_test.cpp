@@ -5,7 +5,7 @@
 #include "ZIcon.h"
 #include "dib_builder.h"
 #include "graphics_fixtures.h"
-#include "icons.h"
+#include "icon.h"
 #include "report_log.h"
 #include "resources.h"
 
@@ -53,7 +53,7 @@ TEST(ZIcon, TheStandardIconsDrawThroughTheirMask) {
         EXPECT_EQ(icon.getSize().getHeight(), 32);
 
         // The same pixels as the platform's icon drawn through its mask (the message boxes').
-        const platform::IconImage& standard = platform::standardIcon(kinds[id]);
+        const platform::MaskedIcon& standard = platform::standardIcon(kinds[id]);
         Target expected(40, 40, ground), drawn(40, 40, ground);
         expected.context.transferMasked(4, 4, standard.image.view(), standard.mask.view(),
                                         platform::PixelRect{0, 0, 32, 32});

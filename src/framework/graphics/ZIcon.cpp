@@ -49,8 +49,11 @@ void ZIcon::load() {
         default: {
             const unsigned char* bytes = nullptr;
             std::size_t size = 0;
-            if (platform::findResource("ICON", iconId, &bytes, &size))
-                platform::decodeIconFile(bytes, size, kIconSize, &icon);
+            platform::IconImage image;
+            if (platform::findResource("ICON", iconId, &bytes, &size) &&
+                platform::decodeIconGroup(bytes, size, kIconSize, &image)) {
+                icon = platform::maskedIcon(image);
+            }
             break;
         }
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ZGraphicElement.h"
-#include "icons.h"
+#include "icon.h"
 
 class ZIcon : public ZGraphicElement {
   public:
@@ -28,9 +28,9 @@ class ZIcon : public ZGraphicElement {
     // A loaded icon scaled into `rect` through its mask; nothing otherwise.
     void draw(ZGDevice& device, const ZRectangle& rect) override;
 
-    const platform::IconImage& getImage() const { return icon; }
+    const platform::MaskedIcon& getImage() const { return icon; }
 
   private:
-    platform::IconImage icon;
+    platform::MaskedIcon icon;
     std::int16_t iconId;
 };

@@ -1,6 +1,6 @@
-// The standard icons (drawn with cairo once, then kept as image and mask) and the strict reader
-// of icon files.
-#include "icons.h"
+// The strict reader of icon groups, the masked form of an icon, and the standard icons (drawn
+// with cairo once, then kept).
+#include "icon.h"
 
 #include <cairo.h>
 
@@ -106,35 +106,29 @@ bool sized(Picture& p, int width, int height, Pixel fill) {
     return true;
 }
 
-// Draws the icon with antialiasing, then keeps every pixel covered at least half as opaque, in
-// its own (un-premultiplied) colour: a one-bit mask with no halo of the ground it was drawn on.
-IconImage renderStandard(StandardIcon which) {
-    IconImage icon;
+// Draws the icon with antialiasing on a transparent ground; the pixels keep their coverage as
+// opacity and their own (un-premultiplied) colour, so the mask made from them has no halo of
+// any ground.
+MaskedIcon renderStandard(StandardIcon which) {
     const int n = standardIconSize;
-    std::vector<std::uint32_t> argb(std::size_t(n) * n, 0);
+    IconImage drawn;
+    drawn.size = n;
+    drawn.argb.assign(std::size_t(n) * n, 0);
     cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, n, n, n * 4);
+        reinterpret_cast<unsigned char*>(drawn.argb.data()), CAIRO_FORMAT_ARGB32, n, n, n * 4);
     cairo_t* cr = cairo_create(s);
     drawStandard(cr, which);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
-
-    if (!sized(icon.image, n, n, kWhite) || !sized(icon.mask, n, n, kWhite)) {
-        icon.clear();
-        return icon;
-    }
-    for (std::size_t i = 0; i < argb.size(); ++i) {
-        const std::uint32_t p = argb[i];
+    for (Pixel& p : drawn.argb) {
         const std::uint32_t a = p >> 24;
-        if (a < 128) continue;
+        if (a == 0) continue;
         auto channel = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, c * 255 / a); };
-        icon.image.pixels[i] = makePixel(static_cast<std::uint8_t>(channel((p >> 16) & 0xFF)),
-                                         static_cast<std::uint8_t>(channel((p >> 8) & 0xFF)),
-                                         static_cast<std::uint8_t>(channel(p & 0xFF)));
-        icon.mask.pixels[i] = kBlack;
+        p = (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) |
+            channel(p & 0xFF);
     }
-    return icon;
+    return maskedIcon(drawn);
 }
 
 std::uint32_t le16(const unsigned char* p) {
@@ -171,14 +165,13 @@ bool betterThan(const Entry& a, const Entry& b, int preferred) {
 bool decodeEntry(const unsigned char* body, std::size_t bytes, IconImage* out) {
     PackedPictureLayout layout;
     if (!readPackedPictureLayout(body, bytes, &layout) || layout.compressed) return false;
-    if (layout.height < 2 || layout.height % 2 != 0) return false;
-    const int height = layout.height / 2;
-    const int width = layout.width;
+    const int n = layout.width;
+    if (layout.height != 2 * n) return false;  // square, the height doubled
     // The AND mask follows the colour rows: one bit per pixel, rows padded to 32 bits.
     const std::uint64_t colourEnd =
-        std::uint64_t(layout.pixelOffset) + std::uint64_t(layout.rowBytes) * std::uint64_t(height);
-    const std::uint64_t maskRowBytes = (std::uint64_t(width) + 31) / 32 * 4;
-    if (colourEnd + maskRowBytes * std::uint64_t(height) > bytes) return false;
+        std::uint64_t(layout.pixelOffset) + std::uint64_t(layout.rowBytes) * std::uint64_t(n);
+    const std::uint64_t maskRowBytes = (std::uint64_t(n) + 31) / 32 * 4;
+    if (colourEnd + maskRowBytes * std::uint64_t(n) > bytes) return false;
 
     // The colour part is the same DIB at half the height: a copy with the height mended.
     std::vector<unsigned char> colour;
@@ -189,39 +182,38 @@ bool decodeEntry(const unsigned char* body, std::size_t bytes, IconImage* out) {
     }
     const std::uint32_t headerSize = le32(body);
     if (headerSize == 12) {
-        colour[6] = static_cast<unsigned char>(height & 0xFF);
-        colour[7] = static_cast<unsigned char>((height >> 8) & 0xFF);
+        colour[6] = static_cast<unsigned char>(n & 0xFF);
+        colour[7] = static_cast<unsigned char>((n >> 8) & 0xFF);
     } else {
-        const auto h = static_cast<std::uint32_t>(layout.topDown ? -height : height);
+        const auto h = static_cast<std::uint32_t>(layout.topDown ? -n : n);
         for (int i = 0; i < 4; ++i) colour[8 + i] = static_cast<unsigned char>(h >> (8 * i));
     }
-    IconImage icon;
-    if (!decodePackedPicture(colour.data(), colour.size(), &icon.image)) return false;
-    if (!sized(icon.mask, width, height, kBlack)) return false;
+    Picture picture;
+    if (!decodePackedPicture(colour.data(), colour.size(), &picture)) return false;
 
-    // Transparency: from the alpha bytes of an uncompressed 32-bit image that has any, else
-    // from the AND mask.
+    // Opacity: from the alpha bytes of an uncompressed 32-bit image that has any, else from
+    // the AND mask.
     const bool plain32 = layout.bitsPerPixel == 32 && (headerSize == 12 || le32(body + 16) == 0);
     bool useAlpha = false;
-    for (int r = 0; plain32 && r < height && !useAlpha; ++r) {
+    for (int r = 0; plain32 && r < n && !useAlpha; ++r) {
         const unsigned char* row = body + layout.pixelOffset + layout.rowBytes * std::size_t(r);
-        for (int x = 0; x < width && !useAlpha; ++x) useAlpha = row[4 * x + 3] != 0;
+        for (int x = 0; x < n && !useAlpha; ++x) useAlpha = row[4 * x + 3] != 0;
     }
-    for (int r = 0; r < height; ++r) {
+    IconImage icon;
+    icon.size = n;
+    icon.argb = std::move(picture.pixels);
+    for (int r = 0; r < n; ++r) {
         // Row r of the data is picture row y (bottom-up unless top-down).
-        const int y = layout.topDown ? r : height - 1 - r;
+        const int y = layout.topDown ? r : n - 1 - r;
         const unsigned char* colourRow =
             body + layout.pixelOffset + layout.rowBytes * std::size_t(r);
         const unsigned char* maskRow = body + colourEnd + maskRowBytes * std::uint64_t(r);
-        Pixel* imageRow = icon.image.pixels.data() + std::size_t(y) * std::size_t(width);
-        Pixel* maskOut = icon.mask.pixels.data() + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const bool transparent = useAlpha ? colourRow[4 * x + 3] < 128
-                                              : ((maskRow[x >> 3] >> (7 - (x & 7))) & 1) != 0;
-            if (transparent) {
-                imageRow[x] = kWhite;
-                maskOut[x] = kWhite;
-            }
+        Pixel* pixels = icon.argb.data() + std::size_t(y) * std::size_t(n);
+        for (int x = 0; x < n; ++x) {
+            const std::uint32_t opacity =
+                useAlpha ? colourRow[4 * x + 3]
+                         : (((maskRow[x >> 3] >> (7 - (x & 7))) & 1) != 0 ? 0 : 255);
+            pixels[x] = (opacity << 24) | pixelRGB(pixels[x]);
         }
     }
     *out = std::move(icon);
@@ -230,25 +222,10 @@ bool decodeEntry(const unsigned char* body, std::size_t bytes, IconImage* out) {
 
 }  // namespace
 
-const IconImage& standardIcon(StandardIcon which) {
-    static const IconImage error = renderStandard(StandardIcon::Error);
-    static const IconImage information = renderStandard(StandardIcon::Information);
-    static const IconImage warning = renderStandard(StandardIcon::Warning);
-    switch (which) {
-        case StandardIcon::Error:
-            return error;
-        case StandardIcon::Information:
-            return information;
-        case StandardIcon::Warning:
-            return warning;
-    }
-    return error;
-}
-
-bool decodeIconFile(const unsigned char* data, std::size_t size, int preferredSize,
-                    IconImage* out) {
+bool decodeIconGroup(const unsigned char* data, std::size_t size, int preferredSize,
+                     IconImage* out) {
     if (out == nullptr) return false;
-    out->clear();
+    *out = IconImage{};
     // ICONDIR: reserved 0, type 1 (icon), the number of entries; then 16 bytes per entry.
     if (data == nullptr || size < 6 || le16(data) != 0 || le16(data + 2) != 1) return false;
     const std::size_t count = le16(data + 4);
@@ -278,8 +255,39 @@ bool decodeIconFile(const unsigned char* data, std::size_t size, int preferredSi
     for (const Entry& entry : entries) {
         if (decodeEntry(data + entry.offset, entry.bytes, out)) return true;
     }
-    out->clear();
+    *out = IconImage{};
     return false;
+}
+
+MaskedIcon maskedIcon(const IconImage& icon) {
+    MaskedIcon masked;
+    const int n = icon.size;
+    if (n <= 0 || icon.argb.size() != std::size_t(n) * std::size_t(n)) return masked;
+    if (!sized(masked.image, n, n, kWhite) || !sized(masked.mask, n, n, kWhite)) {
+        masked.clear();
+        return masked;
+    }
+    for (std::size_t i = 0; i < icon.argb.size(); ++i) {
+        if ((icon.argb[i] >> 24) < 128) continue;
+        masked.image.pixels[i] = pixelRGB(icon.argb[i]);
+        masked.mask.pixels[i] = kBlack;
+    }
+    return masked;
+}
+
+const MaskedIcon& standardIcon(StandardIcon which) {
+    static const MaskedIcon error = renderStandard(StandardIcon::Error);
+    static const MaskedIcon information = renderStandard(StandardIcon::Information);
+    static const MaskedIcon warning = renderStandard(StandardIcon::Warning);
+    switch (which) {
+        case StandardIcon::Error:
+            return error;
+        case StandardIcon::Information:
+            return information;
+        case StandardIcon::Warning:
+            return warning;
+    }
+    return error;
 }
 
 }  // namespace platform
