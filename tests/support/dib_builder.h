@@ -8,7 +8,7 @@ namespace testsupport {
 
 using Bytes = std::vector<unsigned char>;
 
-struct DibSpec {
+struct DibLayout {
     std::uint32_t headerSize = 40;  // 12 for the core header, 40, 52, 56, 108 or 124
     int width = 0;
     int height = 0;  // negative: top-down rows
@@ -24,9 +24,9 @@ struct DibSpec {
 };
 
 // The packed DIB: header, masks, colour table, pixel data.
-Bytes packedDib(const DibSpec& spec);
+Bytes packedDib(const DibLayout& layout);
 // The same behind a 14-byte BMP file header ("BM", size, pixel offset).
-Bytes bmpFile(const DibSpec& spec);
+Bytes bmpFile(const DibLayout& layout);
 
 // Rows of pixel values (top row first), packed at bitsPerPixel (1, 4, 8: indices; 16: the
 // 16-bit value; 24 and 32: 0x00RRGGBB, 32 written as it stands), each row padded to 4 bytes,

@@ -17,7 +17,8 @@ void ZMovieManager::update() {
     if (!libraryAvailable) return;
 }
 
-bool ZMovieManager::claimMessage(std::uint32_t, std::uint32_t, std::uintptr_t, std::intptr_t) {
+bool ZMovieManager::claimMessage(platform::WindowHandle, std::uint32_t, std::uintptr_t,
+                                 std::intptr_t) {
     // No movie is ever created, so no controller can take a message.
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "ZBag.h"
 #include "ZThing.h"
+#include "windows.h"
 
 class ZMovieManager : public ZThing {
   public:
@@ -16,7 +17,7 @@ class ZMovieManager : public ZThing {
     void update();
     // Offered every message of the shared window procedure before it handles it: true when a
     // playing movie's controller took the message (the procedure then answers 0).
-    bool claimMessage(std::uint32_t window, std::uint32_t message, std::uintptr_t wParam,
+    bool claimMessage(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                       std::intptr_t lParam);
 
     bool isLibraryAvailable() const { return libraryAvailable; }

@@ -80,6 +80,11 @@ ZApplication::ZApplication()
 }
 
 ZApplication::~ZApplication() {
+    releaseSingletons();
+    platform::endProcess(0);
+}
+
+void ZApplication::releaseSingletons() {
     gClipboard = ZThing::unassign(gClipboard);
     gSpeech = ZThing::unassign(gSpeech);
     gMovieManager = ZThing::unassign(gMovieManager);
@@ -91,7 +96,6 @@ ZApplication::~ZApplication() {
     gKeyboard = ZThing::unassign(gKeyboard);
     gMouse = ZThing::unassign(gMouse);
     gMemory = ZThing::unassign(gMemory);
-    platform::endProcess(0);
 }
 
 // --- The virtual operations' defaults -------------------------------------------------------

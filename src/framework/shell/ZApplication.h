@@ -77,6 +77,10 @@ class ZApplication : public ZThing {
     void doMenuCommand(std::int32_t command);
 
     void createSystemWindow();
+    // The destructor's release of the singletons, in reverse order of creation, with their
+    // global pointers cleared. For programs (tests) that run more than one application in one
+    // process and so never destroy one.
+    static void releaseSingletons();
 
     void setName(const ZString& newName) { name = newName; }
     const ZString& getName() const { return name; }

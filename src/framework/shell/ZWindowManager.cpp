@@ -152,7 +152,13 @@ void ZWindowManager::select(ZWindow* window) {
             ZWindow* previous = modalCount > 0 ? getFrontWindow(ZWindow::Dialog)
                                                : getFrontWindow(ZWindow::Document);
             if (previous != nullptr && previous != window) previous->doProcessActivate(false);
-            bringToFront(*window);
+            // A dialog stays behind an open alert: in front of it, the alert could no longer be
+            // reached (the windows behind the front modal window ignore the mouse).
+            ZWindow* alert = kind == ZWindow::Dialog ? getFirstWindow(ZWindow::Alert) : nullptr;
+            if (alert != nullptr)
+                sendBehind(window, alert);
+            else
+                bringToFront(*window);
             break;
         }
         case ZWindow::Palette: {
