@@ -41,7 +41,6 @@ struct Box {
     bool done = false;
 };
 
-
 void fill(PixelView v, PixelRect r, Pixel p) {
     r = intersectRects(r, PixelRect{0, 0, v.width, v.height});
     for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), p);
@@ -54,7 +53,9 @@ void ring(PixelView v, PixelRect r, Pixel light, Pixel dark) {
     fill(v, edgesRect(r.right() - 1, r.top, r.right(), r.bottom()), dark);
 }
 
-PixelRect inset(PixelRect r, int n) { return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n}; }
+PixelRect inset(PixelRect r, int n) {
+    return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n};
+}
 
 // The default push button of Windows 95: a black frame, the raised edge, the focus rectangle.
 void drawButton(PixelView v, const Box& box) {
@@ -165,7 +166,8 @@ void drawIcon(PixelView v, int x0, int y0, MessageBoxIcon icon) {
             cairo_fill(cr);
             break;
         }
-        case MessageBoxIcon::None: break;
+        case MessageBoxIcon::None:
+            break;
     }
     cairo_destroy(cr);
     cairo_surface_flush(s);
@@ -198,9 +200,14 @@ std::intptr_t boxProcedure(WindowHandle window, std::uint32_t number, std::uintp
     auto* box = static_cast<Box*>(getWindowUserData(window));
     if (box == nullptr) return defaultWindowProcedure(window, number, wParam, lParam);
     switch (number) {
-        case message::Paint: paintBox(window, *box); return 0;
-        case message::EraseBackground: return 1;
-        case message::Close: box->done = true; return 0;
+        case message::Paint:
+            paintBox(window, *box);
+            return 0;
+        case message::EraseBackground:
+            return 1;
+        case message::Close:
+            box->done = true;
+            return 0;
         case message::KeyDown:
         case message::SysKeyDown:
             if (wParam == static_cast<std::uintptr_t>(vk::Return) ||
@@ -239,7 +246,8 @@ std::intptr_t boxProcedure(WindowHandle window, std::uint32_t number, std::uintp
                 redrawButton(window, *box);
             }
             return 0;
-        default: return defaultWindowProcedure(window, number, wParam, lParam);
+        default:
+            return defaultWindowProcedure(window, number, wParam, lParam);
     }
 }
 
@@ -262,7 +270,9 @@ bool belongsTo(WindowHandle w, WindowHandle box) {
 
 }  // namespace
 
-void setMessageBoxObserver(void (*o)(WindowHandle)) { observer = o; }
+void setMessageBoxObserver(void (*o)(WindowHandle)) {
+    observer = o;
+}
 
 void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {
     if (!isHostRunning()) return;
@@ -279,13 +289,14 @@ void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {
     // A short text stands level with the middle of the icon, as in Windows.
     if (icon != MessageBoxIcon::None && textH < kIconSize) top += (kIconSize - textH) / 2;
     box.textRect = PixelRect{textLeft, top, std::max(textW, 1) + 2, textH};
-    int contentBottom = std::max(top + textH, icon == MessageBoxIcon::None ? 0 : kMargin + kIconSize);
+    int contentBottom =
+        std::max(top + textH, icon == MessageBoxIcon::None ? 0 : kMargin + kIconSize);
     int captionW = 0, captionH = 0;
     detail::UiTextStyle cs;
     cs.bold = true;
     detail::measureUiText(caption != nullptr ? caption : "", cs, -1, &captionW, &captionH);
-    int clientW = std::max({textLeft + box.textRect.width + kMargin, kButtonWidth + 2 * kMargin,
-                            captionW + 40});
+    int clientW = std::max(
+        {textLeft + box.textRect.width + kMargin, kButtonWidth + 2 * kMargin, captionW + 40});
     clientW = std::min(clientW, std::max(200, displayWidth() - 16));
     int clientH = contentBottom + kMargin + kButtonHeight + kMargin;
     box.button = PixelRect{(clientW - kButtonWidth) / 2, contentBottom + kMargin, kButtonWidth,

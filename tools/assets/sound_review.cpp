@@ -52,7 +52,8 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
     for (std::uint8_t v : sound.samples) peak = std::max(peak, std::abs(static_cast<int>(v) - 128));
     char label[160];
     std::snprintf(label, sizeof label, "%d  %s   %d Hz   %.3f s   peak %d/127   ends %d %d",
-                  sound.id, sound.use, sound.rate, seconds, peak, sound.samples.front(), sound.samples.back());
+                  sound.id, sound.use, sound.rate, seconds, peak, sound.samples.front(),
+                  sound.samples.back());
     drawText(cr, label, 6, 6, TextStyle{"DejaVu Sans", 12, 0xE0E0E0});
 
     // Waveform: the range of the samples under each column.
