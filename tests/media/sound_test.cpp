@@ -330,6 +330,22 @@ TEST_F(Sounds, SoundReleasedByItsOwnerSoundsToItsEnd) {
     EXPECT_TRUE(gSoundManager->getPlayingSound(0)->isPlaying());
 }
 
+TEST_F(Sounds, ReleasingTheManagerStopsAndUnloadsWhatPlays) {
+    ZSound* kept = makeSound(Hum, true);
+    kept->play();
+    ZSound* dropped = makeSound(Click);
+    dropped->play();
+    ZThing::unassign(dropped);
+    gSoundManager = ZThing::unassign(gSoundManager);
+    EXPECT_FALSE(kept->isPlaying());
+    EXPECT_FALSE(kept->isLoaded());
+    EXPECT_FALSE(platform::isSoundDeviceOpen());
+    kept->play();  // without a manager a sound still plays; nothing polls it
+    EXPECT_TRUE(kept->isPlaying());
+    ZThing::unassign(kept);  // destroyed while playing: stopped and unloaded
+    gSoundManager = ZThing::assign(new ZSoundManager());
+}
+
 TEST_F(Sounds, FileSoundDurationAndCompletion) {
     TempFolder folder(true);
     folder.writeBytes("Data/GAMEOVER.WAV", testsupport::asString(pcm8Wave(11025, 3308)));
