@@ -8,6 +8,9 @@
 ZSoundManager* gSoundManager = nullptr;
 
 ZSoundManager::ZSoundManager() : mediaAvailable(platform::isSoundServiceAvailable()) {
+    // Room for every sound of the game at once: starting and ending effects during play then
+    // never resizes the bag.
+    playingSounds.setMinSize(16);
     if (!mediaAvailable) showWarningBox("ZSoundManager", "DirectX not installed");
 }
 
