@@ -12,10 +12,11 @@ int displayHeight();
 int displayDepth();
 
 // Resizes the virtual display (DirectDraw's SetDisplayMode). Reports success; a size below
-// 1 x 1 or beyond what the host accepts fails and leaves the display as it was.
+// 1 x 1 or beyond what the host accepts fails and leaves the display as it was. The plain record
+// accepts sides up to 16384 pixels and depths 1..32, and afterwards reports the depth asked for.
 bool changeDisplayMode(int width, int height, int depth);
 
-// The host installs its own display behind these calls.
+// The host installs its own display behind these calls (null returns to the plain record).
 struct DisplayBackend {
     int (*width)();
     int (*height)();

@@ -36,7 +36,9 @@ constexpr std::uint32_t DirectoryName = 267;  // the name is a folder
 // without regard to case. Components that match nothing are kept as given.
 std::string resolvePath(const std::string& frameworkPath);
 
-// An open file. Closed by closeFile; a handle is never shared.
+// An open file. Closed by closeFile; a handle is never shared, and a file that one handle holds
+// open cannot be opened or created again until it is closed (SharingViolation), as with the
+// Windows share mode 0.
 struct FileHandle;
 
 // Creates (or truncates) the file for reading and writing. On success *out is set.
@@ -56,7 +58,8 @@ std::uint32_t getFilePosition(FileHandle* file, std::int64_t* position);
 std::uint32_t getFileSize(FileHandle* file, std::int64_t* size);
 
 // True when a directory search for the path finds an entry: a folder counts as well as a file,
-// and '*' and '?' in the last component match as wildcards (without regard to case).
+// and '*' and '?' in the last component match as wildcards (without regard to case; "*.*" is
+// every name; "." and ".." are not entries). A trailing separator asks for a folder.
 bool pathExists(const std::string& frameworkPath);
 
 // The Windows error number for a POSIX errno value, as the given operation would report it.

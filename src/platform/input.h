@@ -21,6 +21,8 @@ constexpr int F1 = 112, F10 = 121, F11 = 122;
 bool isKeyDown(int virtualKey);
 void setKeyDown(int virtualKey, bool down);
 void releaseAllKeys();
+// The lowest number in the table that is down, or -1 (one refresh for the whole table).
+int firstKeyDown();
 
 // Pointer position in display coordinates.
 void getPointerPosition(int* x, int* y);

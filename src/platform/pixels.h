@@ -14,6 +14,15 @@ constexpr Pixel makePixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 constexpr Pixel pixelRGB(Pixel p) { return p & 0x00FFFFFFu; }
 
+// The framework's native colour value (a Windows COLORREF: red in the low byte, then green, then
+// blue) to a pixel and back.
+constexpr Pixel pixelFromColorRef(std::uint32_t colorRef) {
+    return ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+}
+constexpr std::uint32_t colorRefFromPixel(Pixel p) {
+    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
 // A view of pixels owned elsewhere. `stride` is the distance between rows in pixels.
 struct PixelView {
     Pixel* pixels = nullptr;
@@ -24,5 +33,29 @@ struct PixelView {
     Pixel* row(int y) const { return pixels + static_cast<long>(y) * stride; }
     bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
 };
+
+// A rectangle of pixels: left, top, width, height; the right and bottom edges are exclusive
+// (right = left + width), as in the framework's ZRectangle. Empty when width or height <= 0.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool contains(int x, int y) const {
+        return x >= left && y >= top && x - left < width && y - top < height;
+    }
+};
+
+// The common part of two rectangles; an empty rectangle (all zero) when they do not meet.
+PixelRect intersectRects(const PixelRect& a, const PixelRect& b);
+
+// The part of `view` inside `area` as a view of its own (same stride), clipped to the view; an
+// empty view when nothing is left. Pixel (0, 0) of the result is pixel (area.left, area.top) of
+// `view` (or the clipped corner).
+PixelView subView(const PixelView& view, const PixelRect& area);
 
 }  // namespace platform

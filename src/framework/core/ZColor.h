@@ -46,6 +46,11 @@ public:
         return red == other.red && green == other.green && blue == other.blue;
     }
 
+    // Object stream: class info, then red, green, blue as 16-bit values.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
+
 private:
     std::uint16_t red;
     std::uint16_t green;

@@ -15,6 +15,11 @@ public:
     double getValue() const { return value; }
     void setValue(double v) { value = v; }
 
+    // Object stream: class info, then the value as an 8-byte big-endian double.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
+
 private:
     double value;
 };

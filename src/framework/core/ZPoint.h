@@ -33,6 +33,11 @@ public:
     bool operator!=(const ZPoint& other) const { return x != other.x || y != other.y; }
     bool operator==(const ZPoint& other) const { return !(*this != other); }
 
+    // Object stream: class info, then x and y as 16-bit values.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
+
 private:
     std::int16_t x;
     std::int16_t y;
@@ -59,6 +64,11 @@ public:
     }
     std::int16_t getWidth() const { return width; }
     std::int16_t getHeight() const { return height; }
+
+    // Object stream: class info, then width and height as 16-bit values.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
 
 private:
     std::int16_t width;

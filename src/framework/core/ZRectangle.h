@@ -21,6 +21,11 @@ public:
     ZRectangle(const ZRectangle& other);
     ZRectangle& operator=(const ZRectangle& other);
 
+    // Object stream: class info, then left, top, width, height as 16-bit values.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
+
     void set(long left, long top, long width, long height);
     void setBounds(long left, long top, long right, long bottom);
     void get(std::int16_t& left, std::int16_t& top, std::int16_t& width,

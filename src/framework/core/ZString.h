@@ -12,6 +12,11 @@ public:
     ZString(const ZString& other);
     ~ZString() override;
 
+    // Object stream: class info, then the string as ZFile::writeString stores it.
+    ZClass* getClass() override;
+    void read(ZFile& file) override;
+    void write(ZFile& file) override;
+
     ZString& operator=(const ZString& other);
     ZString& operator=(const char* text);
 

@@ -1,6 +1,7 @@
 // Reference counting and the allocation operators of the root class.
 #include "ZThing.h"
 
+#include "ZClass.h"
 #include "ZMemory.h"
 #include "ZReport.h"
 
@@ -96,5 +97,8 @@ ZThing* ZThing::unassign(ZThing* object) {
     return nullptr;
 }
 
-// Until the class registry is linked in, the root has no class record to answer with.
-ZClass* ZThing::getClass() { return nullptr; }
+// The record registered as "ZThing"; null until the registry holds it (see ZClass.h).
+ZClass* ZThing::getClass() {
+    static ZClass* record = nullptr;
+    return ZClass::recordFor("ZThing", record);
+}

@@ -6,6 +6,7 @@
 #include "ObjectCode.h"
 #include "ZPoint.h"
 #include "ZRectangle.h"
+#include "ZString.h"
 #include "ZThing.h"
 
 class ZSprite;
@@ -32,6 +33,27 @@ public:
     void lifeCollected();
     void clearLevel();
 
+    // Level files: Data\Levels\Level<N>D.DAT below the current folder (the program's), 260
+    // big-endian 32-bit object codes in grid-index order. Numbers outside 1..100 are the game
+    // alert "KolbiLevel::readLevel: Invalid Level." and leave the grid as it was. A missing file
+    // leaves every cell Empty; so do the cells past the end of a short file. A code a level file
+    // may not hold (outside Empty .. Life) reads as Empty.
+    void readLevel(std::int16_t n);
+    // Writes the grid as level n's file (for the level compiler and editors): same format, same
+    // range check ("KolbiLevel::writeLevel: Invalid Level."). Answers whether all 1,040 bytes were
+    // written. The first form writes Data\Levels\Level<N>D.DAT below the current folder; the
+    // second writes Level<N>D.DAT into `folder` (a path in either separator, which must exist).
+    bool writeLevel(std::int16_t n);
+    bool writeLevel(std::int16_t n, const ZString& folder);
+    // "Level<N>D.DAT", N in decimal without leading zeros.
+    static ZString levelFileName(std::int16_t n);
+
+    // readLevel first has the game window load the tile pictures of the level's world; the
+    // window installs the loader (called with the level number, before the file is read) when it
+    // opens. Without one readLevel only reads the file.
+    using WorldLoader = void (*)(std::int16_t levelNumber);
+    static void setWorldLoader(WorldLoader loader);
+
     std::int16_t getLivesToCollect() const { return livesToCollect; }
     const ZPoint& getOrigin() const { return origin; }
     // Raw access for the level files and the play field (index 0..259, unchecked by design of
@@ -44,6 +66,8 @@ public:
     void placeObjectImage(std::int16_t x, std::int16_t y, ObjectCode code);
 
 private:
+    bool writeLevelFile(std::int16_t n, const char* method, const ZString& path);
+
     static bool validCell(std::int16_t x, std::int16_t y) {
         return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
     }

@@ -1,0 +1,4 @@
+// The base element draws nothing: each kind of element knows how it is drawn.
+#include "ZGraphicElement.h"
+
+void ZGraphicElement::draw(ZGDevice&, const ZRectangle&) {}

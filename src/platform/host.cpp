@@ -1,0 +1,758 @@
+// The SDL host: the host window, the virtual display and its composition from the platform
+// windows, presenting changed areas, host events into input state and messages, cursors,
+// full screen, and the test input that goes the same way as real input.
+#include "host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "clock.h"
+#include "display.h"
+#include "input.h"
+#include "keymap.h"
+#include "message_box.h"
+#include "messages.h"
+#include "picture.h"
+#include "process.h"
+#include "queue_internal.h"
+#include "report.h"
+#include "window_internal.h"
+
+namespace platform {
+namespace detail {
+void warpHostPointer(int x, int y);
+bool setHostIcon(SDL_Window* window);
+namespace {
+
+constexpr int kLargestDisplaySide = 4096;
+constexpr Pixel kDesktop = makePixel(0x00, 0x80, 0x80);  // the Windows 95 desktop teal
+constexpr std::size_t kMostAreas = 24;
+
+struct Host {
+    bool running = false;
+    bool sdlStarted = false;
+    bool videoStarted = false;
+    bool interactive = false;
+    SDL_Window* window = nullptr;
+    std::string title;
+
+    int width = 640, height = 480, depth = 32;
+    std::vector<Pixel> display;
+
+    std::vector<PixelRect> changed;    // display areas to compose and present
+    std::vector<PixelRect> presented;  // what the last present showed
+    bool wholeWindow = true;           // the host window needs clearing (bars included)
+
+    int scale = 1;
+    int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
+    double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
+
+    bool iconSet = false;
+    bool fullScreen = false;
+    bool focused = true;
+    bool pumping = false;
+
+    bool relative = false;  // SDL relative mouse mode in force
+    double relativeX = 0, relativeY = 0;
+
+    SDL_Cursor* cursors[8] = {};  // arrow, wait, I-beam, cross; the four sizing arrows
+    int appliedShape = -1;
+    int appliedVisible = -1;
+};
+
+Host host;
+void (*closeHandler)() = nullptr;
+
+void hostCloseRequested() {
+    if (closeHandler != nullptr) {
+        closeHandler();
+        return;
+    }
+    // As the close box of the program's front window: the program decides what follows.
+    WindowHandle target = getActiveWindow();
+    if (target == 0) target = getTopWindow();
+    if (target != 0)
+        postMessage(target, message::Close);
+    else
+        endProcess(0);
+}
+
+PixelView displayView() {
+    return {host.display.data(), host.width, host.height, host.width};
+}
+
+// --- The virtual display and its composition ------------------------------------------------
+
+void copyWindow(Window& w, const PixelRect& area, const PixelRect& clip) {
+    if (!w.visible || w.minimized) return;
+    PixelRect outer = screenOuterRect(w);
+    PixelRect r = intersectRects(intersectRects(outer, area), clip);
+    if (!r.empty()) {
+        for (int y = r.top; y < r.bottom(); ++y) {
+            const Pixel* from = w.pixels.data() + static_cast<long>(y - outer.top) * w.pixelWidth +
+                                (r.left - outer.left);
+            std::copy(from, from + r.width, displayView().row(y) + r.left);
+        }
+    }
+    if (w.children.empty()) return;
+    PixelRect childClip = intersectRects(screenClientRect(w), clip);
+    if (childClip.empty()) return;
+    for (WindowHandle c : w.children)
+        if (Window* child = findWindow(c)) copyWindow(*child, area, childClip);
+}
+
+void composeArea(const PixelRect& area) {
+    PixelView v = displayView();
+    PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
+    if (r.empty()) return;
+    for (int y = r.top; y < r.bottom(); ++y)
+        std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
+    const auto& order = windowOrder();
+    PixelRect all = makeRect(0, 0, v.width, v.height);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (Window* w = findWindow(*it)) copyWindow(*w, r, all);
+}
+
+void markAll() {
+    host.changed.clear();
+    host.changed.push_back(makeRect(0, 0, host.width, host.height));
+}
+
+// --- Presenting in the host window ----------------------------------------------------------
+
+void updateLayout() {
+    if (host.window == nullptr) {
+        host.scale = 1;
+        host.offsetX = host.offsetY = 0;
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(host.window);
+    int pw = surface != nullptr ? surface->w : host.width;
+    int ph = surface != nullptr ? surface->h : host.height;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(host.window, &ww, &wh);
+    host.pixelsPerPoint = ww > 0 ? static_cast<double>(pw) / ww : 1.0;
+    host.scale = std::max(1, std::min(pw / host.width, ph / host.height));
+    host.offsetX = (pw - host.width * host.scale) / 2;
+    host.offsetY = (ph - host.height * host.scale) / 2;
+    host.wholeWindow = true;
+    markAll();
+}
+
+// Copies one display area into the window surface, scaled. Answers the surface rectangle.
+SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
+    int s = host.scale;
+    SDL_Rect target{host.offsetX + area.left * s, host.offsetY + area.top * s, area.width * s,
+                    area.height * s};
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&target, &clip, &visible)) return SDL_Rect{0, 0, 0, 0};
+    bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+                  surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+    if (direct) {
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        auto* base = static_cast<unsigned char*>(surface->pixels);
+        for (int sy = visible.y; sy < visible.y + visible.h; ++sy) {
+            int dy = (sy - host.offsetY) / s;
+            const Pixel* from = displayView().row(dy);
+            auto* to = reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
+            for (int sx = visible.x; sx < visible.x + visible.w; ++sx)
+                to[sx] = from[(sx - host.offsetX) / s] | 0xFF000000u;
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        // Another surface format: let SDL convert (and scale) from a view of the display.
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(host.display.data(), host.width, host.height, 32,
+                                               host.width * 4, SDL_PIXELFORMAT_RGB888);
+        if (view != nullptr) {
+            SDL_Rect from{area.left, area.top, area.width, area.height};
+            SDL_Rect to = target;
+            SDL_BlitScaled(view, &from, surface, &to);
+            SDL_FreeSurface(view);
+        }
+    }
+    return visible;
+}
+
+void clearWindowSurface(SDL_Surface* surface) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// --- Cursors and the pointer ----------------------------------------------------------------
+
+// Over a sizing frame the pointer shows the sizing arrows, as Windows does.
+int sizingCursor() {
+    int x = 0, y = 0;
+    getPointerPosition(&x, &y);
+    WindowHandle w = windowFromPoint(x, y);
+    if (w == 0) return -1;
+    switch (frameHitTest(w, x, y)) {
+        case hit::Left:
+        case hit::Right:
+            return 4;
+        case hit::Top:
+        case hit::Bottom:
+            return 5;
+        case hit::TopLeft:
+        case hit::BottomRight:
+            return 6;
+        case hit::TopRight:
+        case hit::BottomLeft:
+            return 7;
+        default:
+            return -1;
+    }
+}
+
+void applyCursor() {
+    if (host.window == nullptr) return;
+    int shape = static_cast<int>(cursorShape());
+    if (!host.relative) {
+        int sizing = sizingCursor();
+        if (sizing >= 0) shape = sizing;
+    }
+    if (shape != host.appliedShape && shape >= 0 && shape < 8 && host.cursors[shape] != nullptr) {
+        SDL_SetCursor(host.cursors[shape]);
+        host.appliedShape = shape;
+    }
+    int visible = cursorCounter() >= 0 ? 1 : 0;
+    if (visible != host.appliedVisible) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        host.appliedVisible = visible;
+    }
+    if (visible && host.relative) {
+        // Steering is over: give the real pointer back where the program left it.
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        host.relative = false;
+        int x = 0, y = 0;
+        getPointerPosition(&x, &y);
+        warpHostPointer(x, y);
+    }
+}
+
+void displayToWindow(int x, int y, int* wx, int* wy) {
+    double px = host.offsetX + (x + 0.5) * host.scale;
+    double py = host.offsetY + (y + 0.5) * host.scale;
+    *wx = static_cast<int>(px / host.pixelsPerPoint);
+    *wy = static_cast<int>(py / host.pixelsPerPoint);
+}
+
+void windowToDisplay(int wx, int wy, int* x, int* y) {
+    double px = wx * host.pixelsPerPoint - host.offsetX;
+    double py = wy * host.pixelsPerPoint - host.offsetY;
+    *x = std::clamp(static_cast<int>(std::floor(px / host.scale)), 0, host.width - 1);
+    *y = std::clamp(static_cast<int>(std::floor(py / host.scale)), 0, host.height - 1);
+}
+
+void pointerWarped(int x, int y) {
+    if (host.window == nullptr || !host.interactive) return;
+    if (cursorCounter() < 0) {
+        // A hidden cursor that the program moves is steering: relative motion keeps coming
+        // even where the real pointer may not be moved (Wayland).
+        if (!host.relative) {
+            host.relative = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+            host.appliedVisible = -1;
+        }
+        host.relativeX = x;
+        host.relativeY = y;
+        if (host.relative) return;
+    }
+    warpHostPointer(x, y);
+}
+
+// --- Host events ----------------------------------------------------------------------------
+
+void setModifierVariants(int vk, SDL_Scancode scan, bool down) {
+    // Win32 keeps left and right modifiers apart as well (VK_LSHIFT 160 .. VK_RMENU 165).
+    int side = -1;
+    switch (scan) {
+        case SDL_SCANCODE_LSHIFT:
+            side = 160;
+            break;
+        case SDL_SCANCODE_RSHIFT:
+            side = 161;
+            break;
+        case SDL_SCANCODE_LCTRL:
+            side = 162;
+            break;
+        case SDL_SCANCODE_RCTRL:
+            side = 163;
+            break;
+        case SDL_SCANCODE_LALT:
+            side = 164;
+            break;
+        case SDL_SCANCODE_RALT:
+            side = 165;
+            break;
+        default:
+            break;
+    }
+    if (side >= 0) setKeyDown(side, down);
+    (void)vk;
+}
+
+void handleKey(const SDL_KeyboardEvent& e) {
+    int vk = virtualKeyFor(e.keysym);
+    if (vk == 0) return;
+    bool down = e.type == SDL_KEYDOWN;
+    // The host's own keys: full screen on Alt+Enter and F11; the program never sees them.
+    bool alt = isKeyDown(vk::Menu);
+    if ((vk == vk::Return && alt) || vk == vk::F11) {
+        if (down && e.repeat == 0) setHostFullScreen(!host.fullScreen);
+        return;
+    }
+    setKeyDown(vk, down);
+    setModifierVariants(vk, e.keysym.scancode, down);
+    queueKeyInput(vk, down, e.repeat != 0, static_cast<int>(e.keysym.scancode));
+}
+
+void handleMotion(const SDL_MouseMotionEvent& e) {
+    int x = 0, y = 0;
+    if (host.relative) {
+        host.relativeX = std::clamp(host.relativeX + e.xrel * host.pixelsPerPoint / host.scale, 0.0,
+                                    host.width - 1.0);
+        host.relativeY = std::clamp(host.relativeY + e.yrel * host.pixelsPerPoint / host.scale, 0.0,
+                                    host.height - 1.0);
+        x = static_cast<int>(host.relativeX);
+        y = static_cast<int>(host.relativeY);
+    } else {
+        windowToDisplay(e.x, e.y, &x, &y);
+    }
+    setPointerPosition(x, y);
+    queueMouseInput(MouseAction::Move, 0, x, y, 1);
+}
+
+void handleButton(const SDL_MouseButtonEvent& e) {
+    int button = e.button == SDL_BUTTON_LEFT     ? vk::LeftButton
+                 : e.button == SDL_BUTTON_RIGHT  ? vk::RightButton
+                 : e.button == SDL_BUTTON_MIDDLE ? vk::MiddleButton
+                                                 : 0;
+    if (button == 0) return;
+    int x = 0, y = 0;
+    if (host.relative) {
+        getPointerPosition(&x, &y);
+    } else {
+        windowToDisplay(e.x, e.y, &x, &y);
+        setPointerPosition(x, y);
+    }
+    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    setKeyDown(button, down);
+    queueMouseInput(down ? MouseAction::Down : MouseAction::Up, button, x, y, e.clicks);
+}
+
+void handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            updateLayout();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!host.focused) {
+                host.focused = true;
+                queueHostActivation(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (host.focused) {
+                host.focused = false;
+                // Keys released while another program had the keyboard would stay down.
+                releaseAllKeys();
+                queueHostActivation(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            hostCloseRequested();
+            break;
+        default:
+            break;
+    }
+}
+
+void handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(e.key);
+            break;
+        case SDL_TEXTINPUT: {
+            // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
+            if (!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) queueTypedText(e.text.text);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            handleMotion(e.motion);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleButton(e.button);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window);
+            break;
+        case SDL_QUIT:
+            hostCloseRequested();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- The display backend --------------------------------------------------------------------
+
+int backendWidth() {
+    return host.width;
+}
+int backendHeight() {
+    return host.height;
+}
+int backendDepth() {
+    return host.depth;
+}
+
+bool backendChangeMode(int width, int height, int depth) {
+    if (width < 1 || height < 1 || width > kLargestDisplaySide || height > kLargestDisplaySide)
+        return false;
+    if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32) return false;
+    host.width = width;
+    host.height = height;
+    host.depth = depth;
+    host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                        kDesktop);
+    updateLayout();
+    markAll();
+    return true;
+}
+
+const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
+
+void reportPresenter(ReportKind kind, const char* caption, const char* text) {
+    MessageBoxIcon icon = kind == ReportKind::Warning       ? MessageBoxIcon::Warning
+                          : kind == ReportKind::Information ? MessageBoxIcon::Information
+                                                            : MessageBoxIcon::Error;
+    showMessageBox(icon, caption, text);
+}
+
+bool startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    // No usable display: run on the dummy driver, headless.
+    std::fprintf(stderr, "host: no video device (%s); running without a display\n", SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    return SDL_VideoInit("dummy") == 0;
+}
+
+void createHostWindow() {
+    // The window surface without the default OpenGL detour: about a tenth of the CPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int scale = 1;
+    SDL_Rect usable;
+    if (host.interactive && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = std::max(1, std::min(usable.w / host.width, (usable.h - 40) / host.height));
+    host.window = SDL_CreateWindow(host.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, host.width * scale, host.height * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (host.window == nullptr) {
+        std::fprintf(stderr, "host: cannot open a window (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(host.window, 160, 120);
+    host.iconSet = setHostIcon(host.window);
+    host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    host.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    host.cursors[3] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    host.cursors[4] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
+    host.cursors[5] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
+    host.cursors[6] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
+    host.cursors[7] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
+    SDL_StartTextInput();
+}
+
+Uint32 hostWindowId() {
+    return host.window != nullptr ? SDL_GetWindowID(host.window) : 0;
+}
+
+bool pushEvent(SDL_Event& e) {
+    if (!host.sdlStarted) return false;
+    return SDL_PushEvent(&e) == 1;
+}
+
+}  // namespace
+
+void warpHostPointer(int x, int y) {
+    if (host.window == nullptr || !host.interactive) return;
+    int wx = 0, wy = 0;
+    displayToWindow(x, y, &wx, &wy);
+    SDL_WarpMouseInWindow(host.window, wx, wy);
+}
+
+void markDisplayChanged(const PixelRect& area) {
+    if (!host.running) return;
+    PixelRect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
+    if (r.empty()) return;
+    auto& changed = host.changed;
+    for (PixelRect& c : changed) {
+        if (sameRect(intersectRects(c, r), r)) return;  // already covered
+    }
+    changed.erase(
+        std::remove_if(changed.begin(), changed.end(),
+                       [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
+        changed.end());
+    if (changed.size() >= kMostAreas) {
+        // Too many pieces: one rectangle around them all costs less than the bookkeeping.
+        PixelRect all = r;
+        for (const PixelRect& c : changed) all = unionRects(all, c);
+        changed.clear();
+        changed.push_back(all);
+        return;
+    }
+    changed.push_back(r);
+}
+
+bool hostHasFocus() {
+    return host.focused;
+}
+
+}  // namespace detail
+
+using detail::host;
+
+void startHost(const char* applicationName) {
+    if (host.running) return;
+    host.title = applicationName != nullptr ? applicationName : "";
+    host.width = displayWidth() > 0 ? displayWidth() : 640;
+    host.height = displayHeight() > 0 ? displayHeight() : 480;
+    host.depth = displayDepth() > 0 ? displayDepth() : 32;
+    host.display.assign(static_cast<std::size_t>(host.width) * host.height, detail::kDesktop);
+    host.changed.clear();
+    host.presented.clear();
+    host.focused = true;
+    host.running = true;
+    // Interrupt and terminate signals keep their usual effect instead of becoming quit events
+    // that a busy program might never read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    host.sdlStarted = SDL_Init(SDL_INIT_EVENTS) == 0;
+    if (host.sdlStarted) {
+        host.videoStarted = detail::startVideo();
+        if (host.videoStarted) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            host.interactive = driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
+                               std::strcmp(driver, "offscreen") != 0;
+            detail::createHostWindow();
+        }
+    } else {
+        std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
+    }
+    setDisplayBackend(&detail::kBackend);
+    setInputRefresher(pumpHostEvents);
+    setPointerWarper(detail::pointerWarped);
+    if (host.interactive) setReportPresenter(detail::reportPresenter);
+    detail::updateLayout();
+    detail::markAll();
+}
+
+void stopHost() {
+    if (!host.running) return;
+    detail::forgetAllWindows();
+    detail::resetQueue();
+    setInputRefresher(nullptr);
+    setPointerWarper(nullptr);
+    setDisplayBackend(nullptr);
+    if (host.interactive) setReportPresenter(nullptr);
+    for (SDL_Cursor*& c : host.cursors) {
+        if (c != nullptr) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    if (host.window != nullptr) SDL_DestroyWindow(host.window);
+    if (host.sdlStarted) SDL_Quit();
+    host = detail::Host{};
+}
+
+void setHostCloseHandler(void (*handler)()) {
+    detail::closeHandler = handler;
+}
+
+bool isHostRunning() {
+    return host.running;
+}
+bool isHostInteractive() {
+    return host.running && host.interactive;
+}
+
+void setHostTitle(const char* title) {
+    host.title = title != nullptr ? title : "";
+    if (host.window != nullptr) SDL_SetWindowTitle(host.window, host.title.c_str());
+    // The program names itself once its resources are registered: the icon may be there now.
+    if (!host.iconSet) host.iconSet = detail::setHostIcon(host.window);
+}
+
+void setHostFullScreen(bool fullScreen) {
+    if (host.fullScreen == fullScreen) return;
+    host.fullScreen = fullScreen;
+    if (host.window != nullptr) {
+        SDL_SetWindowFullscreen(host.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        detail::updateLayout();
+    }
+}
+
+bool isHostFullScreen() {
+    return host.fullScreen;
+}
+int hostScale() {
+    return host.scale;
+}
+
+void pumpHostEvents() {
+    if (!host.running || !host.sdlStarted || host.pumping || detail::isConvertingInput()) return;
+    host.pumping = true;
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int n = 0;
+    while ((n = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
+    detail::applyCursor();
+    host.pumping = false;
+}
+
+void presentDisplay() {
+    if (!host.running) return;
+    host.presented.clear();
+    if (host.changed.empty() && !host.wholeWindow) return;
+    for (const PixelRect& r : host.changed) detail::composeArea(r);
+    host.presented.swap(host.changed);
+    host.changed.clear();
+    if (host.window == nullptr) {
+        host.wholeWindow = false;
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(host.window);
+    if (surface == nullptr) return;
+    if (host.wholeWindow) {
+        detail::clearWindowSurface(surface);
+        for (const PixelRect& r : host.presented) detail::showArea(surface, r);
+        SDL_UpdateWindowSurface(host.window);
+        host.wholeWindow = false;
+        return;
+    }
+    SDL_Rect rects[detail::kMostAreas + 1];
+    int count = 0;
+    for (const PixelRect& r : host.presented) {
+        SDL_Rect shown = detail::showArea(surface, r);
+        if (shown.w > 0 && shown.h > 0 && count < static_cast<int>(std::size(rects)))
+            rects[count++] = shown;
+    }
+    if (count > 0) SDL_UpdateWindowSurfaceRects(host.window, rects, count);
+}
+
+PixelView displayPixels() {
+    if (!host.running) return {};
+    // Compose without taking the areas from the next present.
+    for (const PixelRect& r : host.changed) detail::composeArea(r);
+    return detail::displayView();
+}
+
+bool writeDisplayImage(const std::string& path) {
+    PixelView v = displayPixels();
+    return !v.empty() && writePngFile(v, path);
+}
+
+const std::vector<PixelRect>& lastPresentedAreas() {
+    return host.presented;
+}
+
+void injectKey(int virtualKey, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = detail::hostWindowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    if (!detail::sdlKeyFor(virtualKey, &e.key.keysym)) return;
+    detail::pushEvent(e);
+}
+
+void injectText(const char* utf8) {
+    if (utf8 == nullptr) return;
+    std::size_t length = std::strlen(utf8);
+    // SDL carries at most 31 bytes per text event; longer text goes in pieces (not inside a
+    // character).
+    std::size_t start = 0;
+    while (start < length) {
+        std::size_t end = std::min(length, start + 31);
+        while (end > start && end < length &&
+               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = detail::hostWindowId();
+        std::memcpy(e.text.text, utf8 + start, end - start);
+        e.text.text[end - start] = '\0';
+        detail::pushEvent(e);
+        start = end;
+    }
+}
+
+void injectKeyStroke(int virtualKey, const char* text) {
+    injectKey(virtualKey, true);
+    if (text != nullptr) injectText(text);
+    injectKey(virtualKey, false);
+}
+
+void injectPointerMove(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = detail::hostWindowId();
+    int wx = 0, wy = 0, px = 0, py = 0;
+    detail::displayToWindow(x, y, &wx, &wy);
+    getPointerPosition(&px, &py);
+    e.motion.x = wx;
+    e.motion.y = wy;
+    e.motion.xrel = (x - px) * host.scale;
+    e.motion.yrel = (y - py) * host.scale;
+    detail::pushEvent(e);
+}
+
+namespace {
+void pushButton(int button, bool down, int x, int y, int clicks) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = detail::hostWindowId();
+    e.button.button = button == vk::LeftButton    ? SDL_BUTTON_LEFT
+                      : button == vk::RightButton ? SDL_BUTTON_RIGHT
+                                                  : SDL_BUTTON_MIDDLE;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = static_cast<Uint8>(clicks);
+    int wx = 0, wy = 0;
+    detail::displayToWindow(x, y, &wx, &wy);
+    e.button.x = wx;
+    e.button.y = wy;
+    detail::pushEvent(e);
+}
+}  // namespace
+
+void injectButton(int button, bool down, int x, int y) {
+    pushButton(button, down, x, y, 1);
+}
+
+void injectDoubleClick(int x, int y) {
+    pushButton(vk::LeftButton, true, x, y, 1);
+    pushButton(vk::LeftButton, false, x, y, 1);
+    pushButton(vk::LeftButton, true, x, y, 2);
+    pushButton(vk::LeftButton, false, x, y, 2);
+}
+
+void injectHostFocus(bool gained) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = detail::hostWindowId();
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    detail::pushEvent(e);
+}
+
+}  // namespace platform

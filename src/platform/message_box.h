@@ -1,0 +1,25 @@
+// Message boxes inside the display: modal, above every window, with an icon, a caption, a text
+// and an OK button; each runs its own message loop until Enter, Escape, Space, a click on OK or
+// the close box ends it. Reports (report.h) reach the user through them once the host runs
+// interactively; report.cpp writes each to standard error as well.
+#pragma once
+#include "windows.h"
+
+namespace platform {
+
+enum class MessageBoxIcon { None, Error, Warning, Information };
+
+// Shows the box and returns when it is dismissed. Without an interactive host it returns at
+// once (the report path has already written the text). Messages of other windows are still
+// dispatched while it waits (they repaint, their timers go on), but mouse and key input to
+// them is refused with a beep.
+void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
+
+// Runs the box even without an interactive host (headless tests drive it with injected input).
+void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
+
+// Called once each box is drawn and shown, with the box's window (tests read its pixels and
+// inject the key that closes it from here).
+void setMessageBoxObserver(void (*observer)(WindowHandle box));
+
+}  // namespace platform

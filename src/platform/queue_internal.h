@@ -1,0 +1,28 @@
+// How the host hands its input to the message queue (inside the platform layer only).
+#pragma once
+#include <string>
+
+namespace platform::detail {
+
+enum class MouseAction { Move, Down, Up };
+
+// Raw input, queued in arrival order and turned into window messages when taken, against the
+// windows as they are then (hit testing, focus, capture). Each records the modifier and button
+// state of its moment, which the hit test sees.
+void queueMouseInput(MouseAction action, int button, int x, int y, int clicks);
+void queueKeyInput(int virtualKey, bool down, bool repeat, int scanCode);
+// Text typed with the last key press (attached to it for translateMessage), or on its own.
+void queueTypedText(const std::string& utf8);
+// The host window gained or lost the keyboard focus.
+void queueHostActivation(bool active);
+
+// True while a raw entry is being turned into a message: the host does not pump then, so the
+// window procedures asked see one consistent moment.
+bool isConvertingInput();
+
+// Ends a caption drag, a frame resize or a box press (the host lost the button).
+void cancelFrameTracking();
+// Forgets every queued message, hot key, capture and tracking.
+void resetQueue();
+
+}  // namespace platform::detail
