@@ -94,6 +94,8 @@ TEST(LevelRoute, JumpsOverOneCellWithRunUpAndRunOut) {
         {"two jumps for two gaps", {"S#j#.##j#.##X"}, 9 * F},
         {"two cells are too wide", {"S#j#..##X"}, kNoRoute},
         {"no run-up behind the jump", {".j.##X", ".S"}, kNoRoute},
+        {"a slider this way is a run-up", {"...S", "..>j.##X"}, 3 * F},
+        {"a slider the other way is not", {"...S", "..<j.##X"}, kNoRoute},
         {"no run-out behind the landing", {"S#j#.#.X"}, kNoRoute},
         {"landing on the exit", {"S#j#.X"}, 3 * F},
         {"over a pyramid, crushing the one it lands on", {"S#j#^^#X"}, 5 * F},

@@ -74,7 +74,7 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
 
     // Spectrogram: 512-sample windows.
     const int size = 512;
-    Image spec(width, specHeight);
+    Image spectrum(width, specHeight);
     std::vector<std::complex<double>> buf(size);
     for (int x = 0; x < width; ++x) {
         long centre = static_cast<long>(x) * n / width;
@@ -89,10 +89,10 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
             int bin = (specHeight - 1 - y) * (size / 2) / specHeight;
             double db = 20 * std::log10(std::abs(buf[bin]) + 1e-9);
             double level = std::clamp((db + 30) / 60.0, 0.0, 1.0);
-            spec.at(x, y) = rgb(level * 1.4, level * level, 0.25 * (1 - level) + level * 0.3);
+            spectrum.at(x, y) = rgb(level * 1.4, level * level, 0.25 * (1 - level) + level * 0.3);
         }
     }
-    paintImage(cr, spec, 0, top + waveHeight);
+    paintImage(cr, spectrum, 0, top + waveHeight);
     cairo_surface_flush(c.surface());
     return cairo_surface_write_to_png(c.surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -215,8 +215,8 @@ class Model {
         path.pop_back();
     }
 
-    // A jump from node's cell in direction d: it needs a run-up cell behind (to be at full
-    // speed when it starts), flies over one cell and lands on the next, and when the landing
+    // A jump from node's cell in direction d: it needs a run-up cell behind (floor, or a slider
+    // pushing this way, to be at full speed when it starts), flies over one cell and lands on the next, and when the landing
     // tile lets the piece run on, the cell after it must take the piece too.
     void jump(const Node& node, int d, std::vector<Edge>& out,
               std::vector<std::vector<int>>* paths) {
@@ -224,7 +224,10 @@ class Model {
         int runUp = step(node.cell, kBack[d]);
         int over = step(node.cell, d);
         int land = over >= 0 ? step(over, d) : -1;
-        if (runUp < 0 || land < 0 || !isRestingTile(codeAt(runUp, node.mask))) return;
+        if (runUp < 0 || land < 0) return;
+        ObjectCode behind = codeAt(runUp, node.mask);
+        // A slider that carries the piece this way brings it up to speed as well as floor.
+        if (!isRestingTile(behind) && behind != SlideRight + d) return;
         ObjectCode landing = codeAt(land, node.mask);
         if (landing == Empty || landing == Blank) return;
         std::vector<int> path = {over};

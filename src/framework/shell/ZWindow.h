@@ -127,6 +127,8 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     ZWindow* next;
     bool closing;
 
+    static void announceDrawing(void* user, const platform::PixelRect& area);
+
     platform::DrawingContext context;
     bool painting;
 };
