@@ -7,7 +7,7 @@
 #include "dib_builder.h"
 
 using testsupport::Bytes;
-using testsupport::DibSpec;
+using testsupport::DibLayout;
 
 namespace {
 std::string folder;
@@ -19,10 +19,10 @@ void write(const std::string& name, const Bytes& bytes) {
 
 // An n x n image at `bits` per pixel, every pixel colour or index 1, the left column clear.
 Bytes image(int n, int bits) {
-    DibSpec spec;
-    spec.width = spec.height = n;
-    spec.bitsPerPixel = bits;
-    if (bits <= 8) spec.palette = std::vector<std::uint32_t>(std::size_t(1) << bits, 0x00FF00);
+    DibLayout layout;
+    layout.width = layout.height = n;
+    layout.bitsPerPixel = bits;
+    if (bits <= 8) layout.palette = std::vector<std::uint32_t>(std::size_t(1) << bits, 0x00FF00);
     std::vector<std::vector<std::uint32_t>> rows(n), mask(n);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
@@ -30,8 +30,8 @@ Bytes image(int n, int bits) {
             mask[y].push_back(x == 0 ? 1 : 0);
         }
     }
-    spec.pixelData = testsupport::packRows(rows, bits, false);
-    return testsupport::iconImage(spec, mask);
+    layout.pixelData = testsupport::packRows(rows, bits, false);
+    return testsupport::iconImage(layout, mask);
 }
 }  // namespace
 

@@ -18,14 +18,14 @@ constexpr Pixel ground = 0x2040A0;
 
 // A 32 x 32 icon file, every pixel `colour` but the transparent top row.
 testsupport::Bytes iconOf(Pixel colour) {
-    testsupport::DibSpec spec;
-    spec.width = spec.height = 32;
-    spec.bitsPerPixel = 24;
+    testsupport::DibLayout layout;
+    layout.width = layout.height = 32;
+    layout.bitsPerPixel = 24;
     std::vector<std::vector<std::uint32_t>> rows(32, std::vector<std::uint32_t>(32, colour));
     std::vector<std::vector<std::uint32_t>> mask(32, std::vector<std::uint32_t>(32, 0));
     mask[0].assign(32, 1);
-    spec.pixelData = testsupport::packRows(rows, 24, false);
-    return testsupport::iconFile({{32, 32, 24, testsupport::iconImage(spec, mask)}});
+    layout.pixelData = testsupport::packRows(rows, 24, false);
+    return testsupport::iconFile({{32, 32, 24, testsupport::iconImage(layout, mask)}});
 }
 
 void registerIcons() {

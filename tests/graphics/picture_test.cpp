@@ -63,11 +63,11 @@ TEST(ZPicture, LoadReadsTheFileOnce) {
 
 TEST(ZPicture, SizeComesFromTheCheckedHeaderWithTheHeightMadePositive) {
     TempFolder folder(true);
-    testsupport::DibSpec spec;
-    spec.width = 3;
-    spec.height = -2;  // top-down rows
-    spec.pixelData = testsupport::packRows({{0xFF0000, 0x00FF00, 0x0000FF}, {1, 2, 3}}, 24, true);
-    const testsupport::Bytes file = testsupport::bmpFile(spec);
+    testsupport::DibLayout layout;
+    layout.width = 3;
+    layout.height = -2;  // top-down rows
+    layout.pixelData = testsupport::packRows({{0xFF0000, 0x00FF00, 0x0000FF}, {1, 2, 3}}, 24, true);
+    const testsupport::Bytes file = testsupport::bmpFile(layout);
     folder.writeBytes("TOPDOWN.BMP", std::string(file.begin(), file.end()));
     ZPicture picture;
     fromFile(picture, "TOPDOWN.BMP").load();
@@ -155,11 +155,11 @@ TEST(ZPicture, ADamagedOrMissingPictureDrawsNothing) {
 }
 
 TEST(ZPicture, ResourcePicturesComeFromTheBitmapTable) {
-    testsupport::DibSpec spec;
-    spec.width = 2;
-    spec.height = 2;
-    spec.pixelData = testsupport::packRows({{0x112233, 0x445566}, {0x778899, 0xAABBCC}}, 24, false);
-    static const testsupport::Bytes dib = testsupport::packedDib(spec);
+    testsupport::DibLayout layout;
+    layout.width = 2;
+    layout.height = 2;
+    layout.pixelData = testsupport::packRows({{0x112233, 0x445566}, {0x778899, 0xAABBCC}}, 24, false);
+    static const testsupport::Bytes dib = testsupport::packedDib(layout);
     static const unsigned char broken[] = {40, 0, 0};
     static const platform::ResourceEntry table[] = {
         {"BITMAP", 4200, dib.data(), dib.size()},

@@ -14,7 +14,7 @@ using platform::IconImage;
 using platform::MaskedIcon;
 using platform::Pixel;
 using testsupport::Bytes;
-using testsupport::DibSpec;
+using testsupport::DibLayout;
 using testsupport::IconEntry;
 
 namespace {
@@ -106,11 +106,11 @@ Bytes image32(int n, Colour colour, Transparent transparent) {
             mask[y].push_back(transparent(x, y) ? 1 : 0);
         }
     }
-    DibSpec spec;
-    spec.width = spec.height = n;
-    spec.bitsPerPixel = 32;
-    spec.pixelData = testsupport::packRows(rows, 32, false);
-    return testsupport::iconImage(spec, mask);
+    DibLayout layout;
+    layout.width = layout.height = n;
+    layout.bitsPerPixel = 32;
+    layout.pixelData = testsupport::packRows(rows, 32, false);
+    return testsupport::iconImage(layout, mask);
 }
 
 Bytes plain(int n, Pixel colour) {
@@ -141,7 +141,7 @@ TEST(IconGroups, NearestSizeLargerFirstThenMoreColours) {
     EXPECT_EQ(icon.width(), 48);
 
     // Two 32 x 32 images: the one of more bits per pixel.
-    DibSpec four;
+    DibLayout four;
     four.width = four.height = 32;
     four.bitsPerPixel = 4;
     four.palette = {0, 0x00FF00};

@@ -109,7 +109,7 @@ Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerP
     return out;
 }
 
-Bytes iconImage(DibSpec colour, const std::vector<std::vector<std::uint32_t>>& andMask) {
+Bytes iconImage(DibLayout colour, const std::vector<std::vector<std::uint32_t>>& andMask) {
     colour.height *= 2;
     const Bytes mask = packRows(andMask, 1, false);
     colour.pixelData.insert(colour.pixelData.end(), mask.begin(), mask.end());

@@ -36,7 +36,7 @@ Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerP
 // One image of an icon file: a packed DIB of doubled height holding the colour rows, then the
 // 1-bit AND mask rows (1 = transparent). `colour` gives the header and the colour rows at the
 // image's own height (it is written doubled); `andMask` the mask, top row first.
-Bytes iconImage(DibSpec colour, const std::vector<std::vector<std::uint32_t>>& andMask);
+Bytes iconImage(DibLayout colour, const std::vector<std::vector<std::uint32_t>>& andMask);
 // An icon file: the directory (reserved 0, type 1, count), one 16-byte entry per image (width,
 // height, colour count, planes 1, bits per pixel, size, offset), then the images.
 struct IconEntry {

@@ -16,7 +16,9 @@ ZSoundManager::ZSoundManager() : mediaAvailable(platform::isSoundServiceAvailabl
 
 // The sounds still playing are stopped while the manager is whole: releasing the bag would
 // otherwise destroy them, and a sound that is destroyed playing stops itself through the manager.
-ZSoundManager::~ZSoundManager() { stopAll(); }
+ZSoundManager::~ZSoundManager() {
+    stopAll();
+}
 
 void ZSoundManager::add(ZSound* sound) {
     playingSounds.append(sound);
