@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "KolbiLevel.h"
 #include "level_file.h"
 #include "level_route.h"
 #include "level_source.h"
@@ -111,23 +111,22 @@ TEST(Levels, EachWorldBringsInItsOwnTiles) {
     }
 }
 
-TEST(Levels, TheBuildCompiledEachIntoItsLevelFile) {
+TEST(Levels, TheBuildCompiledEachIntoAFileTheGameReadsBack) {
+    // The game reads Data/Levels below the current folder: the build folder here.
+    const fs::path previous = fs::current_path();
+    fs::current_path(fs::path(KOLBI_LEVEL_FILES_DIR).parent_path().parent_path());
     for (const leveltext::Level& level : levels()) {
         fs::path file =
             fs::path(KOLBI_LEVEL_FILES_DIR) / leveltext::compiledLevelName(level.number);
         ASSERT_TRUE(fs::exists(file)) << file;
-        ASSERT_EQ(fs::file_size(file), 1040u) << file;
-        std::ifstream in(file, std::ios::binary);
-        unsigned char bytes[1040];
-        in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-        for (int i = 0; i < kBoardCells; ++i) {
-            const unsigned char* b = bytes + 4 * i;
-            auto code = static_cast<ObjectCode>(static_cast<std::uint32_t>(b[0]) << 24 |
-                                                static_cast<std::uint32_t>(b[1]) << 16 |
-                                                static_cast<std::uint32_t>(b[2]) << 8 | b[3]);
-            ASSERT_EQ(code, level.cells[static_cast<std::size_t>(i)]) << file << " cell " << i;
-        }
+        EXPECT_EQ(fs::file_size(file), 1040u) << file;
+        KolbiLevel read;
+        read.readLevel(static_cast<std::int16_t>(level.number));
+        for (int i = 0; i < kBoardCells; ++i)
+            ASSERT_EQ(read.cellAt(i), level.cells[static_cast<std::size_t>(i)])
+                << file << " cell " << i;
     }
+    fs::current_path(previous);
 }
 
 }  // namespace
