@@ -56,7 +56,7 @@ Outcome runCompiler(const fs::path& dir, const std::string& args) {
 TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
     const std::string good = "S##X";
     std::string tooLong = levelText({good});
-    tooLong.replace(tooLong.find('\n', 21 * 3), 0, "..");  // row 4 gets 22 cells
+    tooLong.insert(tooLong.find('\n', 21 * 3), "..");  // row 4 gets 22 cells
     std::string tooManyRows = levelText({good}) + std::string(20, '.') + "\n";
     std::string tooFewRows =
         "; two rows only\n" + std::string(20, '#') + "\n" + "S##X" + std::string(16, '#') + "\n";
@@ -70,7 +70,7 @@ TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
         {"unknown character after a comment", levelText({good, "#\t#"}, "; title\n; more\n"),
          "bad.txt:4:2: unknown character byte 0x9"},
         {"row too long", tooLong, "bad.txt:4:21: grid row has 22 cells, a row has 20"},
-        {"row too short", levelText({good, "#####"}).replace(21, 20, "#####"),
+        {"row too short", levelText({good, "#####"}).erase(21 + 5, 15),
          "bad.txt:2:6: grid row has 5 cells, a row has 20"},
         {"too many rows", tooManyRows, "bad.txt:14:1: more than 13 grid rows"},
         {"too few rows", tooFewRows, "bad.txt:4:1: only 2 grid rows, a level has 13"},
@@ -139,7 +139,7 @@ TEST(LevelCompiler, WritesAFileTheGameReadsBackToTheSameGrid) {
     std::string all;
     for (const leveltext::LegendEntry& e : leveltext::legend()) all += e.character;
     std::string text = levelText({all.substr(0, 20), all.substr(20)});
-    text.replace(12 * 21 + 19, 1, "X");
+    text[12 * 21 + 19] = 'X';
     writeFile(dir / "007.txt", text);
     Outcome run = runCompiler(dir, "--out Data/Levels 007.txt");
     ASSERT_EQ(run.status, 0) << run.output;
