@@ -57,11 +57,12 @@ TEST(Levels, AllHundredAreThereAndKeepTheGamesRules) {
     EXPECT_EQ(texts, 100);
 }
 
-TEST(Levels, EachCanBeFinishedOnOnePieceWithEnergyToSpare) {
+TEST(Levels, EachCanBeFinishedOnOnePieceWithEnergyToSpareAndHoldsThePieceNowhere) {
     for (const leveltext::Level& level : levels()) {
         levelroute::Route route = levelroute::cheapestRoute(level.cells, false);
         EXPECT_TRUE(levelroute::leavesEnergyToSpare(route))
             << level.file << ": " << (route.found ? route.energy : -1) << " " << route.problem;
+        EXPECT_TRUE(levelroute::endlessSliders(level.cells).empty()) << level.file;
         bool lives = false;
         for (ObjectCode c : level.cells) lives = lives || c == Life;
         if (!lives) continue;

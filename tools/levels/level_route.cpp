@@ -361,6 +361,39 @@ Route cheapestRoute(const Grid& cells, bool expertMode) {
     return model.solve();
 }
 
+std::vector<int> endlessSliders(const Grid& cells) {
+    std::vector<int> endless;
+    for (int start = 0; start < kBoardCells; ++start) {
+        ObjectCode first = cells[static_cast<std::size_t>(start)];
+        if (first < SlideRight || first > SlideDown) continue;
+        std::vector<char> seen(kBoardCells, 0);
+        int cell = start, d = 0;
+        bool holds = false;
+        for (;;) {
+            ObjectCode code = cells[static_cast<std::size_t>(cell)];
+            if (code >= SlideRight && code <= SlideDown) {
+                if (seen[static_cast<std::size_t>(cell)]) {
+                    holds = true;
+                    break;
+                }
+                seen[static_cast<std::size_t>(cell)] = 1;
+                d = code - SlideRight;
+            } else if (code != Ice) {
+                holds = code == Pyramid;
+                break;
+            }
+            int x = cell % kBoardColumns + kDx[d], y = cell / kBoardColumns + kDy[d];
+            if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) {
+                holds = true;
+                break;
+            }
+            cell = x + kBoardColumns * y;
+        }
+        if (holds) endless.push_back(start);
+    }
+    return endless;
+}
+
 std::string drawRoute(const Grid& cells, const Route& route) {
     std::string grid;
     std::vector<char> marked(kBoardCells, 0);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kBoardWidth = kBoardColumns * kCellSize;  // 640
 constexpr int kBoardHeight = kBoardRows * kCellSize;    // 416
-constexpr int kBoardTop = 48;  // the board's top row in the game window
+constexpr int kBoardTop = 48;                           // the board's top row in the game window
 constexpr double kScale = 0.5;
 constexpr int kMargin = 16;
 constexpr int kLabel = 22;
