@@ -34,7 +34,8 @@ ZWindow::ZWindow()
       frameType(1),
       next(nullptr),
       closing(false),
-      painting(false) {
+      painting(false),
+      announcesWholeArea(true) {
     setBounds(ZRectangle(64, 64, 400, 250), true);
 }
 
@@ -63,8 +64,13 @@ void ZWindow::refreshContext() {
         context.attach(pixels);
     // Drawing outside a paint reaches the display only when announced; a paint announces its
     // own area when it ends.
-    if (!painting && !pixels.empty())
+    if (!painting && announcesWholeArea && !pixels.empty())
         platform::markWindowDrawn(handle, platform::makeRect(0, 0, pixels.width, pixels.height));
+}
+
+void ZWindow::announceDrawn(const ZRectangle& rect) {
+    if (handle == 0 || painting) return;
+    platform::markWindowDrawn(handle, pixelRect(rect));
 }
 
 void ZWindow::draw() {
