@@ -214,7 +214,6 @@ void ZSpriteWindow::repaintOverlaps(ZSprite& sprite) {
 void ZSpriteWindow::showSprites() {
     if (framePhase != 2) return;
     framePhase = 0;
-    setAnnouncesWholeArea(false);
     prepareDrawing();
     for (std::int32_t i = 0; i < backSprites.getCount(); ++i) {
         ZSprite* sprite = spriteAt(backSprites, i);
@@ -229,7 +228,6 @@ void ZSpriteWindow::showSprites() {
         sprite->setDirtyRect(sprite->getRect());
         clearFlags(*sprite);
     }
-    setAnnouncesWholeArea(true);
 }
 
 void ZSpriteWindow::redrawAll() {
@@ -241,20 +239,14 @@ void ZSpriteWindow::redrawAll() {
     background.drawTo(composition, contentRect);
     updateSprites();
     composeSprites();
-    setAnnouncesWholeArea(false);
     composition.drawTo(*this, contentRect);
-    announceDrawn(contentRect);
-    setAnnouncesWholeArea(true);
     showSprites();
 }
 
 void ZSpriteWindow::showRect(const ZRectangle& rect) {
-    setAnnouncesWholeArea(false);
     copyToWindow(rect);
-    setAnnouncesWholeArea(true);
 }
 
 void ZSpriteWindow::copyToWindow(const ZRectangle& rect) {
     composition.copyTo(*this, rect, rect);
-    announceDrawn(rect);
 }

@@ -71,7 +71,7 @@ class ZSpriteWindow : public ZMenuWindow {
     void repaintOverlaps(ZSprite& sprite);
 
   private:
-    // Copies `rect` of the composition to the window and announces it to the display.
+    // Copies `rect` of the composition to the window (the copy announces itself to the display).
     void copyToWindow(const ZRectangle& rect);
 
     ZBitMap background;

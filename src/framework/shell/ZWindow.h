@@ -109,13 +109,6 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     void setNext(ZWindow* window) { next = window; }
 
   protected:
-    // Drawing outside a paint reaches the display only when it is announced. Normally every
-    // drawing operation announces the whole client area; a window that announces exactly what
-    // it draws switches that off for a while and calls announceDrawn (the sprite window does,
-    // so that a frame shows only its changed rectangles).
-    void setAnnouncesWholeArea(bool flag) { announcesWholeArea = flag; }
-    // Announces `rect` (client coordinates) as drawn; inside a paint the paint announces it.
-    void announceDrawn(const ZRectangle& rect);
 
     ZRectangle bounds;
 
@@ -135,7 +128,8 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     ZWindow* next;
     bool closing;
 
+    static void announceDrawing(void* user, const platform::PixelRect& area);
+
     platform::DrawingContext context;
     bool painting;
-    bool announcesWholeArea;
 };
