@@ -1,11 +1,9 @@
 // The sprite window in a running application: the frame pace, the three phases and their guard,
 // what a frame repaints and what reaches the display, layers and background sprites, and a
-// frame path that allocates nothing. This program counts every allocation through operator new
-// while a flag is up, and the framework's memory blocks.
+// frame path that allocates nothing (counted through operator new and the framework's memory
+// blocks).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "ZMachine.h"
@@ -13,55 +11,12 @@
 #include "ZSpriteFrame.h"
 #include "ZSpriteLayer.h"
 #include "ZSpriteWindow.h"
+#include "allocation_counter.h"
 #include "clock.h"
 #include "host.h"
 #include "memory_blocks.h"
 #include "rect.h"
 #include "shell_fixture.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-
-void* countedBlock(std::size_t size) {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace
-
-// Every form of the global allocation operators, so that each block is freed by its partner.
-void* operator new(std::size_t size) {
-    if (void* block = countedBlock(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* block = countedBlock(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return countedBlock(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return countedBlock(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -444,11 +399,9 @@ TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
         };
         frames();
         const unsigned long long blocks = platform::allocatedBlockCount();
-        counting = true;
-        allocations = 0;
+        startCountingAllocations();
         frames();
-        counting = false;
-        EXPECT_EQ(allocations, 0);
+        EXPECT_EQ(stopCountingAllocations(), 0);
         EXPECT_EQ(platform::allocatedBlockCount(), blocks);
         window->close();
     });
