@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "KolbiLevel.h"
 #include "ZApplication.h"
@@ -148,12 +149,21 @@ platform::Pixel GameTest::displayPixel(int x, int y) {
 }
 
 platform::Pixel GameTest::picturePixel(const std::string& relative, int x, int y) {
-    std::ifstream in(KOLBI_DATA_DIR "/" + relative + ".BMP", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::Picture picture;
-    if (!platform::decodePictureFile(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     bytes.size(), &picture))
-        return 0xFF000000u;  // no picture: matches no display pixel
+    // Decoded once per test program: the pictures are the build's and do not change.
+    static std::map<std::string, platform::Picture> decoded;
+    auto found = decoded.find(relative);
+    if (found == decoded.end()) {
+        std::ifstream in(KOLBI_DATA_DIR "/" + relative + ".BMP", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        platform::Picture picture;
+        platform::decodePictureFile(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    bytes.size(), &picture);
+        found = decoded.emplace(relative, std::move(picture)).first;
+    }
+    const platform::Picture& picture = found->second;
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+        return 0xFF000000u;  // no such pixel: matches no display pixel
     return platform::pixelRGB(picture.pixels[static_cast<std::size_t>(y) * picture.width + x]);
 }
 

@@ -28,6 +28,7 @@ class GameTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+  public:
     // A whole run of the application: singletons, the system window, the game window (made,
     // kept in gameWindow and opened as the start-up does it), the scenario, quit.
     void play(const std::function<void(KolbiWindow&)>& scenario);
@@ -59,5 +60,6 @@ class GameTest : public ::testing::Test {
     // The board cell's pixel position.
     static void cellPosition(int x, int y, std::int16_t& px, std::int16_t& py);
 
+  protected:
     TempFolder folder{true};
 };
