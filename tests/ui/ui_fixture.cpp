@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ZApplication.h"
+#include "ZMouse.h"
 #include "host.h"
 
 namespace {
@@ -71,4 +72,36 @@ void onNextIdle(std::function<void()> step) {
         app.onIdle = nullptr;
         once();
     };
+}
+
+void pressAndDrag(ZPoint from, std::vector<ZPoint> path, int holdPasses,
+                  std::function<void()> duringHold) {
+    auto& app = *static_cast<ScenarioApplication*>(gApplication);
+    platform::injectPointerMove(from.getX(), from.getY());
+    platform::injectButton(platform::vk::LeftButton, true, from.getX(), from.getY());
+    std::size_t step = 0;
+    int held = 0;
+    bool released = false;
+    app.onIdle = [&] {
+        if (released || !gMouse->isButtonDown()) return;
+        if (duringHold) duringHold();
+        if (step < path.size()) {
+            platform::injectPointerMove(path[step].getX(), path[step].getY());
+            ++step;
+            return;
+        }
+        if (held++ < holdPasses) return;
+        const ZPoint& end = path.empty() ? from : path.back();
+        platform::injectButton(platform::vk::LeftButton, false, end.getX(), end.getY());
+        released = true;
+    };
+    for (int i = 0; i < 100000 && !released; ++i) gApplication->doOneEvent();
+    app.onIdle = nullptr;
+    ShellTest::pumpEvents();
+}
+
+void clickAt(ZWindow& window, int x, int y) {
+    ZPoint at(x, y);
+    window.localToScreen(at);
+    pressAndDrag(at, {}, 2);
 }

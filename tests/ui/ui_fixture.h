@@ -39,6 +39,14 @@ void typeKey(int virtualKey, const char* text = nullptr);
 // A key stroke queued without running the loop (for code that runs its own loop).
 void queueKey(int virtualKey, const char* text = nullptr);
 
+// Presses at `from` (screen coordinates), moves through `path` while the button is down (one
+// point per idle pass of the press), stays down for `holdPasses` more passes, releases at the
+// last point, and handles what follows. `duringHold` runs in each idle pass of the press.
+void pressAndDrag(ZPoint from, std::vector<ZPoint> path, int holdPasses = 0,
+                  std::function<void()> duringHold = nullptr);
+// A press and release at a window-local point, held for a few passes.
+void clickAt(ZWindow& window, int x, int y);
+
 // Runs `step` once in the first idle pass from now (inside whatever loop runs then).
 void onNextIdle(std::function<void()> step);
 
