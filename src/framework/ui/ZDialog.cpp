@@ -27,7 +27,12 @@ void replaceButton(ZButton*& held, ZButton* button) {
 }  // namespace
 
 ZDialog::ZDialog()
-    : defaultButton(nullptr), cancelButton(nullptr), result(0), waiting(0), dialogOpen(0) {
+    : defaultButton(nullptr),
+      cancelButton(nullptr),
+      result(0),
+      waiting(0),
+      dialogOpen(0),
+      savedTarget(false) {
     setFrameFlags(0);
     setKind(Dialog);
     setFrameType(3);
@@ -43,7 +48,10 @@ void ZDialog::open() {
     if (isOpen()) showErrorBox("ZDialog::open()", "Dialog Already Open.");
     ZWindow::open();
     setBackColor(ZColor(kLightGreyBrush, kLightGreyBrush, kLightGreyBrush));
-    if (gApplication != nullptr) gApplication->pushTarget();
+    // The application saves a target only when there is one; the close restores only what
+    // this open saved, so that the saved targets of other windows stay in order.
+    savedTarget = gApplication != nullptr && gApplication->getTarget() != nullptr;
+    if (savedTarget) gApplication->pushTarget();
     dialogOpen = 1;
     result = 0;
 }
@@ -53,8 +61,9 @@ void ZDialog::close() {
         waiting = 0;
         return;
     }
+    if (dialogOpen != 0 && savedTarget && gApplication != nullptr) gApplication->popTarget();
     dialogOpen = 0;
-    if (gApplication != nullptr) gApplication->popTarget();
+    savedTarget = false;
     // The window manager may hold the last reference to this dialog: nothing may follow.
     ZWindow::close();
 }

@@ -68,4 +68,6 @@ class ZDialog : public ZWindow {
     std::uint8_t result;
     std::uint8_t waiting;
     std::uint8_t dialogOpen;
+    // This open saved the application's target (there was one to save).
+    bool savedTarget;
 };
