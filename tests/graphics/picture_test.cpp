@@ -158,7 +158,8 @@ TEST(ZPicture, ResourcePicturesComeFromTheBitmapTable) {
     testsupport::DibLayout layout;
     layout.width = 2;
     layout.height = 2;
-    layout.pixelData = testsupport::packRows({{0x112233, 0x445566}, {0x778899, 0xAABBCC}}, 24, false);
+    layout.pixelData =
+        testsupport::packRows({{0x112233, 0x445566}, {0x778899, 0xAABBCC}}, 24, false);
     static const testsupport::Bytes dib = testsupport::packedDib(layout);
     static const unsigned char broken[] = {40, 0, 0};
     static const platform::ResourceEntry table[] = {

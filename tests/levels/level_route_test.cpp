@@ -113,6 +113,23 @@ TEST(LevelRoute, ExpertModeCollectsEveryLifeFirst) {
     for (const Case& c : cases) expectRoutes(c);
 }
 
+TEST(LevelRoute, FindsSlidersThatNeverLetThePieceGo) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::string> rows;
+        std::vector<int> endless;
+    } cases[] = {
+        {"a chain onto floor lets go", {"S>>#X"}, {}},
+        {"a chain into a gap lets go (the piece falls)", {"S>>.X"}, {}},
+        {"a ring", {"S>V", ".A<", "X"}, {1, 2, 21, 22}},
+        {"into a pyramid, over ice too", {"S#>~^X"}, {2}},
+        {"off the board's edge", {"S#X", "<"}, {20}},
+        {"a chain that joins a ring is held too", {"S>>V", "X.A<"}, {1, 2, 3, 22, 23}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(levelroute::endlessSliders(gridOf(c.rows)), c.endless) << c.what;
+}
+
 TEST(LevelRoute, RefusesRoutesThatUseMoreThanSixtyPercent) {
     // Eaters cost 3200 a cell: a snake of 37 needs 118400 of the 200000, one of 39 needs 124800.
     const std::string eaters(19, 'E');

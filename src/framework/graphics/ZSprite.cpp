@@ -41,6 +41,7 @@ void ZSprite::nextFrame() {
 }
 
 void ZSprite::addFrame(ZSpriteFrame* frame) {
+    if (frame == nullptr) return;
     frames.append(frame);
     if (frames.getCount() == 1) {
         const ZRectangle& bounds = frame->getBounds();

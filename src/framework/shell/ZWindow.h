@@ -109,6 +109,7 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     void setNext(ZWindow* window) { next = window; }
 
   protected:
+
     ZRectangle bounds;
 
   private:
