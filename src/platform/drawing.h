@@ -126,8 +126,19 @@ public:
     void stretchMasked(const PixelRect& to, const PixelView& image, const PixelView& mask,
                        const PixelRect& from);
 
+    // --- Damage ---
+    // The listener hears of every area a drawing operation may have changed, in target pixels
+    // and cut to the clip, so that a window's drawing outside a paint reaches the display as
+    // just those rectangles. attach and release keep it; null removes it.
+    using DamageListener = void (*)(void* user, const PixelRect& targetArea);
+    void setDamageListener(DamageListener listener, void* user);
+    // Tells the listener of an area changed by code that writes the pixels itself (text).
+    void reportDamage(const PixelRect& targetArea) const;
+
 private:
     PixelView target_;
+    DamageListener damageListener_ = nullptr;
+    void* damageUser_ = nullptr;
     std::unique_ptr<Pixel[]> owned_;
     PixelRect clip_;
     DeviceFacts facts_;

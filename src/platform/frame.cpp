@@ -20,7 +20,9 @@ constexpr Pixel kInactiveCaptionText = makePixel(0xC0, 0xC0, 0xC0);
 constexpr int kCaptionHeight = 18;      // SM_CYCAPTION, the bottom line included
 constexpr int kToolCaptionHeight = 16;  // SM_CYSMCAPTION
 
-bool hasCaption(std::uint32_t s) { return (s & style::Caption) == style::Caption; }
+bool hasCaption(std::uint32_t s) {
+    return (s & style::Caption) == style::Caption;
+}
 
 void fill(PixelView v, PixelRect r, Pixel p) {
     r = intersectRects(r, makeRect(0, 0, v.width, v.height));
@@ -29,6 +31,18 @@ void fill(PixelView v, PixelRect r, Pixel p) {
 
 void put(PixelView v, int x, int y, Pixel p) {
     if (x >= 0 && y >= 0 && x < v.width && y < v.height) v.row(y)[x] = p;
+}
+
+// An icon pixel (opacity in the top byte) over what is there.
+void blend(PixelView v, int x, int y, Pixel p) {
+    if (x < 0 || y < 0 || x >= v.width || y >= v.height) return;
+    unsigned a = p >> 24;
+    if (a == 0) return;
+    Pixel& d = v.row(y)[x];
+    auto mix = [a](unsigned s, unsigned t) { return (s * a + t * (255 - a) + 127) / 255; };
+    d = makePixel(static_cast<std::uint8_t>(mix((p >> 16) & 0xFF, (d >> 16) & 0xFF)),
+                  static_cast<std::uint8_t>(mix((p >> 8) & 0xFF, (d >> 8) & 0xFF)),
+                  static_cast<std::uint8_t>(mix(p & 0xFF, d & 0xFF)));
 }
 
 // One ring of a 3D edge: top and left in `light`, bottom and right in `dark`.
@@ -40,7 +54,9 @@ void ring(PixelView v, PixelRect r, Pixel light, Pixel dark) {
     fill(v, edgesRect(r.right() - 1, r.top, r.right(), r.bottom()), dark);
 }
 
-PixelRect shrink(PixelRect r, int n) { return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n}; }
+PixelRect shrink(PixelRect r, int n) {
+    return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n};
+}
 
 // The raised (or pressed) edge of a push button or caption box, face inside.
 void buttonFace(PixelView v, PixelRect r, bool pressed) {
@@ -60,12 +76,11 @@ constexpr const char* kCloseGlyph[] = {"##....##", ".##..##.", "..####..", "...#
 constexpr const char* kSmallCloseGlyph[] = {"##..##", ".####.", "..##..", ".####.", "##..##"};
 constexpr const char* kMinimizeGlyph[] = {"......", "......", "......", "......",
                                           "......", "######", "######"};
-constexpr const char* kMaximizeGlyph[] = {"#########", "#########", "#.......#", "#.......#",
-                                          "#.......#", "#.......#", "#.......#", "#.......#",
-                                          "#########"};
-constexpr const char* kRestoreGlyph[] = {"..######", "..######", "..#....#", "######.#",
-                                         "######.#", "#....###", "#....#..", "#....#..",
-                                         "######.."};
+constexpr const char* kMaximizeGlyph[] = {"#########", "#########", "#.......#",
+                                          "#.......#", "#.......#", "#.......#",
+                                          "#.......#", "#.......#", "#########"};
+constexpr const char* kRestoreGlyph[] = {"..######", "..######", "..#....#", "######.#", "######.#",
+                                         "#....###", "#....#..", "#....#..", "######.."};
 
 template <std::size_t N>
 void glyph(PixelView v, int x, int y, const char* const (&rows)[N], Pixel p) {
@@ -75,7 +90,8 @@ void glyph(PixelView v, int x, int y, const char* const (&rows)[N], Pixel p) {
 }
 
 template <std::size_t N>
-void boxGlyph(PixelView v, PixelRect box, const char* const (&rows)[N], bool pressed, bool enabled) {
+void boxGlyph(PixelView v, PixelRect box, const char* const (&rows)[N], bool pressed,
+              bool enabled) {
     int w = 0;
     while (rows[0][w] != '\0') ++w;
     int h = static_cast<int>(N);
@@ -117,7 +133,7 @@ FrameLayout frameLayout(std::uint32_t s, std::uint32_t ex, int width, int height
             }
             if (!tool && (ex & extended::ModalFrame) == 0)
                 l.iconBox = edgesRect(l.caption.left + 1, l.caption.top + 1, l.caption.left + 17,
-                             l.caption.top + 17);
+                                      l.caption.top + 17);
         }
     }
     if (menuBarHeight > 0) {
@@ -181,11 +197,8 @@ void paintFrame(Window& w) {
         if (!l.iconBox.empty()) {
             if (const PixelView* icon = captionIcon()) {
                 for (int y = 0; y < std::min(16, icon->height); ++y)
-                    for (int x = 0; x < std::min(16, icon->width); ++x) {
-                        Pixel p = icon->row(y)[x];
-                        // The top byte of an icon pixel is its opacity.
-                        if ((p >> 24) >= 0x80) put(v, l.iconBox.left + x, l.iconBox.top + y, p);
-                    }
+                    for (int x = 0; x < std::min(16, icon->width); ++x)
+                        blend(v, l.iconBox.left + x, l.iconBox.top + y, icon->row(y)[x]);
                 textLeft = l.iconBox.right() + 2;
             }
         }
@@ -223,8 +236,8 @@ void paintFrame(Window& w) {
         }
     }
     if (!l.menuBar.empty()) {
-        PixelView band{v.row(l.menuBar.top) + l.menuBar.left, l.menuBar.width,
-                       l.menuBar.height, v.stride};
+        PixelView band{v.row(l.menuBar.top) + l.menuBar.left, l.menuBar.width, l.menuBar.height,
+                       v.stride};
         const MenuBarHooks* hooks = menuBarHooks();
         if (hooks != nullptr && hooks->paint != nullptr)
             hooks->paint(w.handle, band, isWindowShownActive(w));

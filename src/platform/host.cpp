@@ -17,6 +17,7 @@
 #include "keymap.h"
 #include "message_box.h"
 #include "messages.h"
+#include "picture.h"
 #include "process.h"
 #include "queue_internal.h"
 #include "report.h"
@@ -25,7 +26,7 @@
 namespace platform {
 namespace detail {
 void warpHostPointer(int x, int y);
-void setHostIcon(SDL_Window* window);
+bool setHostIcon(SDL_Window* window);
 namespace {
 
 constexpr int kLargestDisplaySide = 4096;
@@ -45,12 +46,13 @@ struct Host {
 
     std::vector<PixelRect> changed;    // display areas to compose and present
     std::vector<PixelRect> presented;  // what the last present showed
-    bool wholeWindow = true;      // the host window needs clearing (bars included)
+    bool wholeWindow = true;           // the host window needs clearing (bars included)
 
     int scale = 1;
     int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
+    bool iconSet = false;
     bool fullScreen = false;
     bool focused = true;
     bool pumping = false;
@@ -58,7 +60,7 @@ struct Host {
     bool relative = false;  // SDL relative mouse mode in force
     double relativeX = 0, relativeY = 0;
 
-    SDL_Cursor* cursors[4] = {};
+    SDL_Cursor* cursors[8] = {};  // arrow, wait, I-beam, cross; the four sizing arrows
     int appliedShape = -1;
     int appliedVisible = -1;
 };
@@ -92,8 +94,7 @@ void copyWindow(Window& w, const PixelRect& area, const PixelRect& clip) {
     PixelRect r = intersectRects(intersectRects(outer, area), clip);
     if (!r.empty()) {
         for (int y = r.top; y < r.bottom(); ++y) {
-            const Pixel* from = w.pixels.data() +
-                                static_cast<long>(y - outer.top) * w.pixelWidth +
+            const Pixel* from = w.pixels.data() + static_cast<long>(y - outer.top) * w.pixelWidth +
                                 (r.left - outer.left);
             std::copy(from, from + r.width, displayView().row(y) + r.left);
         }
@@ -109,7 +110,8 @@ void composeArea(const PixelRect& area) {
     PixelView v = displayView();
     PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
     if (r.empty()) return;
-    for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
+    for (int y = r.top; y < r.bottom(); ++y)
+        std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
     const auto& order = windowOrder();
     PixelRect all = makeRect(0, 0, v.width, v.height);
     for (auto it = order.rbegin(); it != order.rend(); ++it)
@@ -165,9 +167,9 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
         // Another surface format: let SDL convert (and scale) from a view of the display.
-        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-            host.display.data(), host.width, host.height, 32, host.width * 4,
-            SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(host.display.data(), host.width, host.height, 32,
+                                               host.width * 4, SDL_PIXELFORMAT_RGB888);
         if (view != nullptr) {
             SDL_Rect from{area.left, area.top, area.width, area.height};
             SDL_Rect to = target;
@@ -184,10 +186,38 @@ void clearWindowSurface(SDL_Surface* surface) {
 
 // --- Cursors and the pointer ----------------------------------------------------------------
 
+// Over a sizing frame the pointer shows the sizing arrows, as Windows does.
+int sizingCursor() {
+    int x = 0, y = 0;
+    getPointerPosition(&x, &y);
+    WindowHandle w = windowFromPoint(x, y);
+    if (w == 0) return -1;
+    switch (frameHitTest(w, x, y)) {
+        case hit::Left:
+        case hit::Right:
+            return 4;
+        case hit::Top:
+        case hit::Bottom:
+            return 5;
+        case hit::TopLeft:
+        case hit::BottomRight:
+            return 6;
+        case hit::TopRight:
+        case hit::BottomLeft:
+            return 7;
+        default:
+            return -1;
+    }
+}
+
 void applyCursor() {
     if (host.window == nullptr) return;
     int shape = static_cast<int>(shownCursorShape());
-    if (shape != host.appliedShape && shape >= 0 && shape < 4 && host.cursors[shape] != nullptr) {
+    if (!host.relative) {
+        int sizing = sizingCursor();
+        if (sizing >= 0) shape = sizing;
+    }
+    if (shape != host.appliedShape && shape >= 0 && shape < 8 && host.cursors[shape] != nullptr) {
         SDL_SetCursor(host.cursors[shape]);
         host.appliedShape = shape;
     }
@@ -242,13 +272,26 @@ void setModifierVariants(int vk, SDL_Scancode scan, bool down) {
     // Win32 keeps left and right modifiers apart as well (VK_LSHIFT 160 .. VK_RMENU 165).
     int side = -1;
     switch (scan) {
-        case SDL_SCANCODE_LSHIFT: side = 160; break;
-        case SDL_SCANCODE_RSHIFT: side = 161; break;
-        case SDL_SCANCODE_LCTRL: side = 162; break;
-        case SDL_SCANCODE_RCTRL: side = 163; break;
-        case SDL_SCANCODE_LALT: side = 164; break;
-        case SDL_SCANCODE_RALT: side = 165; break;
-        default: break;
+        case SDL_SCANCODE_LSHIFT:
+            side = 160;
+            break;
+        case SDL_SCANCODE_RSHIFT:
+            side = 161;
+            break;
+        case SDL_SCANCODE_LCTRL:
+            side = 162;
+            break;
+        case SDL_SCANCODE_RCTRL:
+            side = 163;
+            break;
+        case SDL_SCANCODE_LALT:
+            side = 164;
+            break;
+        case SDL_SCANCODE_RALT:
+            side = 165;
+            break;
+        default:
+            break;
     }
     if (side >= 0) setKeyDown(side, down);
     (void)vk;
@@ -272,10 +315,10 @@ void handleKey(const SDL_KeyboardEvent& e) {
 void handleMotion(const SDL_MouseMotionEvent& e) {
     int x = 0, y = 0;
     if (host.relative) {
-        host.relativeX = std::clamp(host.relativeX + e.xrel * host.pixelsPerPoint / host.scale,
-                                    0.0, host.width - 1.0);
-        host.relativeY = std::clamp(host.relativeY + e.yrel * host.pixelsPerPoint / host.scale,
-                                    0.0, host.height - 1.0);
+        host.relativeX = std::clamp(host.relativeX + e.xrel * host.pixelsPerPoint / host.scale, 0.0,
+                                    host.width - 1.0);
+        host.relativeY = std::clamp(host.relativeY + e.yrel * host.pixelsPerPoint / host.scale, 0.0,
+                                    host.height - 1.0);
         x = static_cast<int>(host.relativeX);
         y = static_cast<int>(host.relativeY);
     } else {
@@ -286,8 +329,8 @@ void handleMotion(const SDL_MouseMotionEvent& e) {
 }
 
 void handleButton(const SDL_MouseButtonEvent& e) {
-    int button = e.button == SDL_BUTTON_LEFT    ? vk::LeftButton
-                 : e.button == SDL_BUTTON_RIGHT ? vk::RightButton
+    int button = e.button == SDL_BUTTON_LEFT     ? vk::LeftButton
+                 : e.button == SDL_BUTTON_RIGHT  ? vk::RightButton
                  : e.button == SDL_BUTTON_MIDDLE ? vk::MiddleButton
                                                  : 0;
     if (button == 0) return;
@@ -309,7 +352,9 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: updateLayout(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            updateLayout();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!host.focused) {
                 host.focused = true;
@@ -324,34 +369,54 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
                 queueHostActivation(false);
             }
             break;
-        case SDL_WINDOWEVENT_CLOSE: hostCloseRequested(); break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+            hostCloseRequested();
+            break;
+        default:
+            break;
     }
 }
 
 void handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: handleKey(e.key); break;
+        case SDL_KEYUP:
+            handleKey(e.key);
+            break;
         case SDL_TEXTINPUT: {
             // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
             if (!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) queueTypedText(e.text.text);
             break;
         }
-        case SDL_MOUSEMOTION: handleMotion(e.motion); break;
+        case SDL_MOUSEMOTION:
+            handleMotion(e.motion);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: handleButton(e.button); break;
-        case SDL_WINDOWEVENT: handleWindowEvent(e.window); break;
-        case SDL_QUIT: hostCloseRequested(); break;
-        default: break;
+        case SDL_MOUSEBUTTONUP:
+            handleButton(e.button);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window);
+            break;
+        case SDL_QUIT:
+            hostCloseRequested();
+            break;
+        default:
+            break;
     }
 }
 
 // --- The display backend --------------------------------------------------------------------
 
-int backendWidth() { return host.width; }
-int backendHeight() { return host.height; }
-int backendDepth() { return host.depth; }
+int backendWidth() {
+    return host.width;
+}
+int backendHeight() {
+    return host.height;
+}
+int backendDepth() {
+    return host.depth;
+}
 
 bool backendChangeMode(int width, int height, int depth) {
     if (width < 1 || height < 1 || width > kLargestDisplaySide || height > kLargestDisplaySide)
@@ -379,8 +444,7 @@ void reportPresenter(ReportKind kind, const char* caption, const char* text) {
 bool startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     // No usable display: run on the dummy driver, headless.
-    std::fprintf(stderr, "host: no video device (%s); running without a display\n",
-                 SDL_GetError());
+    std::fprintf(stderr, "host: no video device (%s); running without a display\n", SDL_GetError());
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     return SDL_VideoInit("dummy") == 0;
 }
@@ -400,15 +464,21 @@ void createHostWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(host.window, 160, 120);
-    setHostIcon(host.window);
+    host.iconSet = setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     host.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
     host.cursors[3] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    host.cursors[4] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEWE);
+    host.cursors[5] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS);
+    host.cursors[6] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENWSE);
+    host.cursors[7] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENESW);
     SDL_StartTextInput();
 }
 
-Uint32 hostWindowId() { return host.window != nullptr ? SDL_GetWindowID(host.window) : 0; }
+Uint32 hostWindowId() {
+    return host.window != nullptr ? SDL_GetWindowID(host.window) : 0;
+}
 
 bool pushEvent(SDL_Event& e) {
     if (!host.sdlStarted) return false;
@@ -432,9 +502,10 @@ void markDisplayChanged(const PixelRect& area) {
     for (PixelRect& c : changed) {
         if (sameRect(intersectRects(c, r), r)) return;  // already covered
     }
-    changed.erase(std::remove_if(changed.begin(), changed.end(),
-                                 [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
-                  changed.end());
+    changed.erase(
+        std::remove_if(changed.begin(), changed.end(),
+                       [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
+        changed.end());
     if (changed.size() >= kMostAreas) {
         // Too many pieces: one rectangle around them all costs less than the bookkeeping.
         PixelRect all = r;
@@ -446,7 +517,9 @@ void markDisplayChanged(const PixelRect& area) {
     changed.push_back(r);
 }
 
-bool hostHasFocus() { return host.focused; }
+bool hostHasFocus() {
+    return host.focused;
+}
 
 }  // namespace detail
 
@@ -463,6 +536,9 @@ void startHost(const char* applicationName) {
     host.presented.clear();
     host.focused = true;
     host.running = true;
+    // Interrupt and terminate signals keep their usual effect instead of becoming quit events
+    // that a busy program might never read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     host.sdlStarted = SDL_Init(SDL_INIT_EVENTS) == 0;
     if (host.sdlStarted) {
         host.videoStarted = detail::startVideo();
@@ -500,14 +576,22 @@ void stopHost() {
     host = detail::Host{};
 }
 
-void setHostCloseHandler(void (*handler)()) { detail::closeHandler = handler; }
+void setHostCloseHandler(void (*handler)()) {
+    detail::closeHandler = handler;
+}
 
-bool isHostRunning() { return host.running; }
-bool isHostInteractive() { return host.running && host.interactive; }
+bool isHostRunning() {
+    return host.running;
+}
+bool isHostInteractive() {
+    return host.running && host.interactive;
+}
 
 void setHostTitle(const char* title) {
     host.title = title != nullptr ? title : "";
     if (host.window != nullptr) SDL_SetWindowTitle(host.window, host.title.c_str());
+    // The program names itself once its resources are registered: the icon may be there now.
+    if (!host.iconSet) host.iconSet = detail::setHostIcon(host.window);
 }
 
 void setHostFullScreen(bool fullScreen) {
@@ -519,8 +603,12 @@ void setHostFullScreen(bool fullScreen) {
     }
 }
 
-bool isHostFullScreen() { return host.fullScreen; }
-int hostScale() { return host.scale; }
+bool isHostFullScreen() {
+    return host.fullScreen;
+}
+int hostScale() {
+    return host.scale;
+}
 
 void pumpHostEvents() {
     if (!host.running || !host.sdlStarted || host.pumping || detail::isConvertingInput()) return;
@@ -573,24 +661,12 @@ PixelView displayPixels() {
 
 bool writeDisplayImage(const std::string& path) {
     PixelView v = displayPixels();
-    if (v.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", v.width, v.height);
-    std::vector<unsigned char> row(static_cast<std::size_t>(v.width) * 3);
-    for (int y = 0; y < v.height; ++y) {
-        for (int x = 0; x < v.width; ++x) {
-            Pixel p = v.row(y)[x];
-            row[x * 3] = static_cast<unsigned char>(p >> 16);
-            row[x * 3 + 1] = static_cast<unsigned char>(p >> 8);
-            row[x * 3 + 2] = static_cast<unsigned char>(p);
-        }
-        std::fwrite(row.data(), 1, row.size(), f);
-    }
-    return std::fclose(f) == 0;
+    return !v.empty() && writePngFile(v, path);
 }
 
-const std::vector<PixelRect>& lastPresentedAreas() { return host.presented; }
+const std::vector<PixelRect>& lastPresentedAreas() {
+    return host.presented;
+}
 
 void injectKey(int virtualKey, bool down) {
     SDL_Event e{};
@@ -609,7 +685,8 @@ void injectText(const char* utf8) {
     std::size_t start = 0;
     while (start < length) {
         std::size_t end = std::min(length, start + 31);
-        while (end > start && end < length && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        while (end > start && end < length &&
+               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             --end;
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -659,7 +736,9 @@ void pushButton(int button, bool down, int x, int y, int clicks) {
 }
 }  // namespace
 
-void injectButton(int button, bool down, int x, int y) { pushButton(button, down, x, y, 1); }
+void injectButton(int button, bool down, int x, int y) {
+    pushButton(button, down, x, y, 1);
+}
 
 void injectDoubleClick(int x, int y) {
     pushButton(vk::LeftButton, true, x, y, 1);

@@ -46,8 +46,7 @@ void presentDisplay();
 
 // The composed display (presentDisplay first brings it up to date).
 PixelView displayPixels();
-// Writes the composed display to an image file (PNG when the drawing layer provides one, else
-// a binary PPM; the answer says whether the file was written).
+// Writes the composed display to a PNG file; false when it cannot be written.
 bool writeDisplayImage(const std::string& path);
 // The display rectangles that the last presentDisplay composed and showed (empty when nothing
 // had changed). For tests of the changed-area bookkeeping.

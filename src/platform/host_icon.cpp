@@ -1,12 +1,55 @@
-// The application's icon (resource ICON 256, an icon group) for the host window and captions.
+// The application's icon (resource ICON 256, an icon group as in an .ICO file) for the host
+// window and for captions, through the icon reader; a damaged group gives no icon.
 #include <SDL.h>
 
+#include "icon.h"
+#include "resources.h"
 #include "window_internal.h"
 
 namespace platform::detail {
+namespace {
+IconImage small;
+bool haveSmall = false;
+PixelView smallView;
+}  // namespace
 
-const PixelView* captionIcon() { return nullptr; }
+const PixelView* captionIcon() {
+    if (!haveSmall) {
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        if (!findResource("ICON", 256, &data, &size)) return nullptr;
+        IconImage image;
+        if (!decodeIconGroup(data, size, 16, &image)) return nullptr;
+        if (image.size == 16) {
+            small = image;
+        } else {
+            // No 16-pixel image: take every k-th pixel of the nearest.
+            small.size = 16;
+            small.argb.assign(256, 0);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    small.argb[y * 16 + x] =
+                        image.argb[(y * image.size / 16) * image.size + x * image.size / 16];
+        }
+        haveSmall = true;
+        smallView = {small.argb.data(), 16, 16, 16};
+    }
+    return &smallView;
+}
 
-void setHostIcon(SDL_Window* window) { (void)window; }
+bool setHostIcon(SDL_Window* window) {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    if (window == nullptr || !findResource("ICON", 256, &data, &size)) return false;
+    IconImage image;
+    // The window manager scales it; the largest usual size is the best start.
+    if (!decodeIconGroup(data, size, 64, &image)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.argb.data(), image.size, image.size, 32, image.size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return false;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
 
 }  // namespace platform::detail

@@ -2,14 +2,13 @@
 // modal loop that runs until it is dismissed.
 #include "message_box.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "display.h"
+#include "drawing.h"
 #include "host.h"
+#include "icon.h"
 #include "input.h"
 #include "messages.h"
 #include "ui_text.h"
@@ -24,7 +23,7 @@ constexpr Pixel kFace = makePixel(0xC0, 0xC0, 0xC0);
 constexpr Pixel kShadow = makePixel(0x80, 0x80, 0x80);
 
 constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
+constexpr int kIconSize = standardIconSize;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kWidestText = 420;
@@ -41,7 +40,6 @@ struct Box {
     bool done = false;
 };
 
-
 void fill(PixelView v, PixelRect r, Pixel p) {
     r = intersectRects(r, PixelRect{0, 0, v.width, v.height});
     for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), p);
@@ -54,7 +52,9 @@ void ring(PixelView v, PixelRect r, Pixel light, Pixel dark) {
     fill(v, edgesRect(r.right() - 1, r.top, r.right(), r.bottom()), dark);
 }
 
-PixelRect inset(PixelRect r, int n) { return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n}; }
+PixelRect inset(PixelRect r, int n) {
+    return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n};
+}
 
 // The default push button of Windows 95: a black frame, the raised edge, the focus rectangle.
 void drawButton(PixelView v, const Box& box) {
@@ -85,91 +85,27 @@ void drawButton(PixelView v, const Box& box) {
     }
 }
 
-void setColour(cairo_t* cr, Pixel p) {
-    cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
-                         (p & 0xFF) / 255.0);
-}
-
-// The three icons of the Windows 95 message box, drawn at 32 x 32 with a soft grey shadow.
+// The box shows the system's standard icons at 32 x 32 (shared with the framework's icons).
 void drawIcon(PixelView v, int x0, int y0, MessageBoxIcon icon) {
-    if (icon == MessageBoxIcon::None) return;
-    PixelView area{v.row(y0) + x0, kIconSize, kIconSize, v.stride};
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(area.pixels), CAIRO_FORMAT_RGB24, area.width, area.height,
-        area.stride * 4);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_line_width(cr, 1.0);
+    StandardIcon which = StandardIcon::Information;
     switch (icon) {
-        case MessageBoxIcon::Error: {
-            setColour(cr, kShadow);
-            cairo_arc(cr, 17.5, 17.5, 13.5, 0, 2 * M_PI);
-            cairo_fill(cr);
-            setColour(cr, makePixel(0xFF, 0x00, 0x00));
-            cairo_arc(cr, 15.5, 15.5, 13.5, 0, 2 * M_PI);
-            cairo_fill_preserve(cr);
-            setColour(cr, makePixel(0x80, 0x00, 0x00));
-            cairo_stroke(cr);
-            setColour(cr, kWhite);
-            cairo_set_line_width(cr, 3.5);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-            cairo_move_to(cr, 10.5, 10.5);
-            cairo_line_to(cr, 20.5, 20.5);
-            cairo_move_to(cr, 20.5, 10.5);
-            cairo_line_to(cr, 10.5, 20.5);
-            cairo_stroke(cr);
+        case MessageBoxIcon::None:
+            return;
+        case MessageBoxIcon::Error:
+            which = StandardIcon::Error;
             break;
-        }
-        case MessageBoxIcon::Warning: {
-            setColour(cr, kShadow);
-            cairo_move_to(cr, 18.0, 4.0);
-            cairo_line_to(cr, 31.0, 29.0);
-            cairo_line_to(cr, 5.0, 29.0);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            setColour(cr, makePixel(0xFF, 0xFF, 0x00));
-            cairo_move_to(cr, 15.5, 1.5);
-            cairo_line_to(cr, 29.5, 27.5);
-            cairo_line_to(cr, 1.5, 27.5);
-            cairo_close_path(cr);
-            cairo_fill_preserve(cr);
-            setColour(cr, kBlack);
-            cairo_stroke(cr);
-            cairo_rectangle(cr, 14.0, 9.0, 3.0, 11.0);
-            cairo_rectangle(cr, 14.0, 22.0, 3.0, 3.0);
-            cairo_fill(cr);
+        case MessageBoxIcon::Warning:
+            which = StandardIcon::Warning;
             break;
-        }
-        case MessageBoxIcon::Information: {
-            // A speech balloon with a blue "i".
-            setColour(cr, kShadow);
-            cairo_arc(cr, 17.5, 15.5, 13.0, 0, 2 * M_PI);
-            cairo_fill(cr);
-            auto balloon = [&](double dx, double dy) {
-                cairo_new_path(cr);
-                cairo_arc(cr, 15.5 + dx, 13.5 + dy, 13.0, 0.65 * M_PI, 2.45 * M_PI);
-                cairo_line_to(cr, 9.0 + dx, 30.0 + dy);
-                cairo_close_path(cr);
-            };
-            balloon(2, 2);
-            cairo_fill(cr);
-            balloon(0, 0);
-            setColour(cr, kWhite);
-            cairo_fill_preserve(cr);
-            setColour(cr, kBlack);
-            cairo_stroke(cr);
-            setColour(cr, makePixel(0x00, 0x00, 0xFF));
-            cairo_rectangle(cr, 14.0, 6.0, 3.0, 3.0);
-            cairo_rectangle(cr, 14.0, 11.0, 3.0, 10.0);
-            cairo_rectangle(cr, 12.0, 11.0, 3.0, 2.0);
-            cairo_rectangle(cr, 12.0, 20.0, 7.0, 2.0);
-            cairo_fill(cr);
+        case MessageBoxIcon::Information:
+            which = StandardIcon::Information;
             break;
-        }
-        case MessageBoxIcon::None: break;
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    cairo_surface_destroy(s);
+    const MaskedIcon& image = standardIcon(which);
+    DrawingContext context;
+    context.attach(v);
+    context.transferMasked(x0, y0, image.image.view(), image.mask.view(),
+                           PixelRect{0, 0, image.width(), image.height()});
 }
 
 void paintBox(WindowHandle window, Box& box) {
@@ -198,9 +134,14 @@ std::intptr_t boxProcedure(WindowHandle window, std::uint32_t number, std::uintp
     auto* box = static_cast<Box*>(getWindowUserData(window));
     if (box == nullptr) return defaultWindowProcedure(window, number, wParam, lParam);
     switch (number) {
-        case message::Paint: paintBox(window, *box); return 0;
-        case message::EraseBackground: return 1;
-        case message::Close: box->done = true; return 0;
+        case message::Paint:
+            paintBox(window, *box);
+            return 0;
+        case message::EraseBackground:
+            return 1;
+        case message::Close:
+            box->done = true;
+            return 0;
         case message::KeyDown:
         case message::SysKeyDown:
             if (wParam == static_cast<std::uintptr_t>(vk::Return) ||
@@ -239,7 +180,8 @@ std::intptr_t boxProcedure(WindowHandle window, std::uint32_t number, std::uintp
                 redrawButton(window, *box);
             }
             return 0;
-        default: return defaultWindowProcedure(window, number, wParam, lParam);
+        default:
+            return defaultWindowProcedure(window, number, wParam, lParam);
     }
 }
 
@@ -262,7 +204,9 @@ bool belongsTo(WindowHandle w, WindowHandle box) {
 
 }  // namespace
 
-void setMessageBoxObserver(void (*o)(WindowHandle)) { observer = o; }
+void setMessageBoxObserver(void (*o)(WindowHandle)) {
+    observer = o;
+}
 
 void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {
     if (!isHostRunning()) return;
@@ -279,13 +223,14 @@ void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {
     // A short text stands level with the middle of the icon, as in Windows.
     if (icon != MessageBoxIcon::None && textH < kIconSize) top += (kIconSize - textH) / 2;
     box.textRect = PixelRect{textLeft, top, std::max(textW, 1) + 2, textH};
-    int contentBottom = std::max(top + textH, icon == MessageBoxIcon::None ? 0 : kMargin + kIconSize);
+    int contentBottom =
+        std::max(top + textH, icon == MessageBoxIcon::None ? 0 : kMargin + kIconSize);
     int captionW = 0, captionH = 0;
     detail::UiTextStyle cs;
     cs.bold = true;
     detail::measureUiText(caption != nullptr ? caption : "", cs, -1, &captionW, &captionH);
-    int clientW = std::max({textLeft + box.textRect.width + kMargin, kButtonWidth + 2 * kMargin,
-                            captionW + 40});
+    int clientW = std::max(
+        {textLeft + box.textRect.width + kMargin, kButtonWidth + 2 * kMargin, captionW + 40});
     clientW = std::min(clientW, std::max(200, displayWidth() - 16));
     int clientH = contentBottom + kMargin + kButtonHeight + kMargin;
     box.button = PixelRect{(clientW - kButtonWidth) / 2, contentBottom + kMargin, kButtonWidth,

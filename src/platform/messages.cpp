@@ -96,13 +96,13 @@ void fillInputState(Entry& e) {
 // While a raw entry is turned into a message, the window procedures asked (hit test, mouse
 // activation) see the buttons as they were at that entry, like Win32's synchronous key state.
 class ButtonsAsOf {
-public:
+  public:
     explicit ButtonsAsOf(unsigned buttons) : saved(currentButtons()) { apply(buttons); }
     ~ButtonsAsOf() { apply(saved); }
     ButtonsAsOf(const ButtonsAsOf&) = delete;
     ButtonsAsOf& operator=(const ButtonsAsOf&) = delete;
 
-private:
+  private:
     static void apply(unsigned b) {
         setKeyDown(vk::LeftButton, (b & 1u) != 0);
         setKeyDown(vk::RightButton, (b & 2u) != 0);
@@ -111,7 +111,9 @@ private:
     unsigned saved;
 };
 
-bool isSizingPart(int part) { return part >= hit::Left && part <= hit::BottomRight; }
+bool isSizingPart(int part) {
+    return part >= hit::Left && part <= hit::BottomRight;
+}
 bool isBoxPart(int part) {
     return part == hit::Close || part == hit::MinimizeButton || part == hit::MaximizeButton;
 }
@@ -203,8 +205,7 @@ WindowHandle keyboardTarget() {
 }
 
 WindowHandle topLevel(WindowHandle h) {
-    while (h != 0 && (getWindowStyle(h) & style::Child) != 0 && getParent(h) != 0)
-        h = getParent(h);
+    while (h != 0 && (getWindowStyle(h) & style::Child) != 0 && getParent(h) != 0) h = getParent(h);
     return h;
 }
 
@@ -285,6 +286,17 @@ bool isModifierKey(int key) {
     return key == vk::Shift || key == vk::Control || key == vk::Menu;
 }
 
+// The character of a key press that brought no text: the control characters Win32 makes of
+// Return, Escape, Backspace, Tab and Ctrl+letter, and the letter or digit of an Alt key.
+int untypedCharacter(const Entry& e, bool system) {
+    int key = e.virtualKey;
+    if (key == vk::Return || key == vk::Escape || key == vk::Back || key == vk::Tab) return key;
+    if (e.control && !e.alt && key >= 'A' && key <= 'Z') return key - 'A' + 1;
+    if (system && key >= 'A' && key <= 'Z') return e.shift ? key : key - 'A' + 'a';
+    if (system && key >= '0' && key <= '9') return key;
+    return 0;
+}
+
 bool convertKey(Entry& e) {
     int key = e.virtualKey;
     if (e.down && !isModifierKey(key)) {
@@ -303,7 +315,10 @@ bool convertKey(Entry& e) {
     }
     // Alt combinations and F10 are system keys, as are Alt's own press and release.
     bool system = (e.alt && !e.control) || key == vk::F10 || (key == vk::Menu && !e.control);
-    if (e.down) altAlone = key == vk::Menu;
+    if (e.down) {
+        altAlone = key == vk::Menu;
+        e.msg.character = e.msg.character != 0 ? e.msg.character : untypedCharacter(e, system);
+    }
     e.msg.window = keyboardTarget();
     e.msg.message = e.down ? (system ? message::SysKeyDown : message::KeyDown)
                            : (system ? message::SysKeyUp : message::KeyUp);
@@ -330,8 +345,12 @@ bool convert(Entry& e) {
     converting = true;
     bool ok = false;
     switch (e.kind) {
-        case EntryKind::Mouse: ok = convertMouse(e); break;
-        case EntryKind::Key: ok = convertKey(e); break;
+        case EntryKind::Mouse:
+            ok = convertMouse(e);
+            break;
+        case EntryKind::Key:
+            ok = convertKey(e);
+            break;
         case EntryKind::HostActivation: {
             WindowHandle a = getActiveWindow();
             if (Window* w = findWindow(a)) paintFrame(*w);
@@ -342,7 +361,8 @@ bool convert(Entry& e) {
             ok = true;
             break;
         }
-        case EntryKind::Ready: break;
+        case EntryKind::Ready:
+            break;
     }
     converting = wasConverting;
     e.kind = EntryKind::Ready;
@@ -363,7 +383,7 @@ bool matches(const Message& m, WindowHandle window, std::uint32_t first, std::ui
 
 // A window (matching the filter) that needs painting: shown, with an update area.
 WindowHandle windowToPaint(WindowHandle filter) {
-    for (WindowHandle h : allWindows()) {
+    for (WindowHandle h = 1; h <= lastHandle(); ++h) {
         Window* w = findWindow(h);
         if (w == nullptr || w->update.empty() || !isShownOnDisplay(*w)) continue;
         if (filter != 0 && !isWithin(h, filter)) continue;
@@ -463,7 +483,9 @@ void queueHostActivation(bool active) {
     queue.push_back(e);
 }
 
-bool isConvertingInput() { return converting; }
+bool isConvertingInput() {
+    return converting;
+}
 
 void cancelFrameTracking() {
     if (tracking.window != 0) endTracking(0, 0, false);
@@ -490,8 +512,12 @@ WindowHandle setCapture(WindowHandle window) {
     return previous;
 }
 
-void releaseCapture() { detail::capture = 0; }
-WindowHandle getCapture() { return detail::capture; }
+void releaseCapture() {
+    detail::capture = 0;
+}
+WindowHandle getCapture() {
+    return detail::capture;
+}
 
 bool takeMessage(Message* out, WindowHandle window, std::uint32_t first, std::uint32_t last,
                  bool remove) {
@@ -521,7 +547,8 @@ bool takeMessage(Message* out, WindowHandle window, std::uint32_t first, std::ui
         }
         ++i;
     }
-    bool paintWanted = (first == 0 && last == 0) || (first <= message::Paint && message::Paint <= last);
+    bool paintWanted =
+        (first == 0 && last == 0) || (first <= message::Paint && message::Paint <= last);
     if (paintWanted) {
         WindowHandle h = detail::windowToPaint(window);
         if (h != 0) {
@@ -543,19 +570,7 @@ bool hasPendingMessage() {
 bool translateMessage(const Message& m) {
     if (m.message != message::KeyDown && m.message != message::SysKeyDown) return false;
     bool system = m.message == message::SysKeyDown;
-    int key = static_cast<int>(m.wParam);
     int ch = m.character;
-    if (ch == 0) {
-        bool control = isKeyDown(vk::Control), shift = isKeyDown(vk::Shift);
-        if (key == vk::Return || key == vk::Escape || key == vk::Back || key == vk::Tab)
-            ch = key;
-        else if (control && key >= 'A' && key <= 'Z')
-            ch = key - 'A' + 1;
-        else if (system && key >= 'A' && key <= 'Z')
-            ch = shift ? key : key - 'A' + 'a';
-        else if (system && key >= '0' && key <= '9')
-            ch = key;
-    }
     if (ch == 0) return false;
     // The character comes next, before any later input, as Win32 posts it.
     Entry e;
@@ -616,7 +631,8 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
     Window* w = findWindow(window);
     if (w == nullptr) return 0;
     switch (number) {
-        case message::NcHitTest: return frameHitTest(window, pointX(lParam), pointY(lParam));
+        case message::NcHitTest:
+            return frameHitTest(window, pointX(lParam), pointY(lParam));
         case message::NcLButtonDown: {
             int part = static_cast<int>(static_cast<std::intptr_t>(wParam));
             int x = pointX(lParam), y = pointY(lParam);
@@ -640,17 +656,26 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
         }
         case message::SysCommand:
             switch (wParam & 0xFFF0) {
-                case sysCommand::Close: sendMessage(window, message::Close); break;
-                case sysCommand::Minimize: showWindow(window, ShowCommand::Minimize); break;
-                case sysCommand::Maximize: showWindow(window, ShowCommand::Maximize); break;
-                case sysCommand::Restore: showWindow(window, ShowCommand::Restore); break;
+                case sysCommand::Close:
+                    sendMessage(window, message::Close);
+                    break;
+                case sysCommand::Minimize:
+                    showWindow(window, ShowCommand::Minimize);
+                    break;
+                case sysCommand::Maximize:
+                    showWindow(window, ShowCommand::Maximize);
+                    break;
+                case sysCommand::Restore:
+                    showWindow(window, ShowCommand::Restore);
+                    break;
                 case sysCommand::KeyMenu: {
                     const detail::MenuBarHooks* hooks = detail::menuBarHooks();
                     if (hooks != nullptr && hooks->keyboard != nullptr)
                         hooks->keyboard(window, static_cast<int>(lParam));
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             return 0;
         case message::SysKeyDown: {
@@ -680,12 +705,14 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
             }
             return 0;
         }
-        case message::Close: destroyWindow(window); return 0;
+        case message::Close:
+            destroyWindow(window);
+            return 0;
         case message::EraseBackground: {
             auto* session = reinterpret_cast<PaintSession*>(wParam);
             if (session == nullptr || !w->hasBackground) return 0;
-            PixelRect area = intersectRects(session->area, makeRect(0, 0, session->pixels.width,
-                                                               session->pixels.height));
+            PixelRect area = intersectRects(
+                session->area, makeRect(0, 0, session->pixels.width, session->pixels.height));
             for (int y = area.top; y < area.bottom(); ++y)
                 std::fill(session->pixels.row(y) + area.left, session->pixels.row(y) + area.right(),
                           w->background);
@@ -696,8 +723,10 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
             endPaint(s);
             return 0;
         }
-        case message::MouseActivate: return 1;
-        default: return 0;
+        case message::MouseActivate:
+            return 1;
+        default:
+            return 0;
     }
 }
 

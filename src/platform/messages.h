@@ -137,7 +137,9 @@ constexpr std::intptr_t packPoint(int x, int y) {
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
                                       static_cast<std::uint32_t>(x & 0xFFFF));
 }
-constexpr int pointX(std::intptr_t lParam) { return static_cast<std::int16_t>(lParam & 0xFFFF); }
+constexpr int pointX(std::intptr_t lParam) {
+    return static_cast<std::int16_t>(lParam & 0xFFFF);
+}
 constexpr int pointY(std::intptr_t lParam) {
     return static_cast<std::int16_t>((lParam >> 16) & 0xFFFF);
 }
@@ -205,7 +207,7 @@ void updateWindow(WindowHandle window);
 struct PaintSession {
     WindowHandle window = 0;
     PixelView pixels;  // the whole client area
-    PixelRect area;         // the update area, client coordinates (clip to it)
+    PixelRect area;    // the update area, client coordinates (clip to it)
     bool erase = false;
 };
 PaintSession beginPaint(WindowHandle window);

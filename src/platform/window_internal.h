@@ -56,9 +56,7 @@ struct Window {
     std::unique_ptr<NativeState> nativeState;  // a native control's own state
     bool destroying = false;
 
-    PixelView outerView() {
-        return {pixels.data(), pixelWidth, pixelHeight, pixelWidth};
-    }
+    PixelView outerView() { return {pixels.data(), pixelWidth, pixelHeight, pixelWidth}; }
     PixelView clientView() {
         if (client.empty()) return {};
         return {pixels.data() + static_cast<long>(client.top) * pixelWidth + client.left,
@@ -71,6 +69,9 @@ Window* findWindow(WindowHandle handle);
 const std::vector<WindowHandle>& windowOrder();
 // Every live window handle (creation order).
 std::vector<WindowHandle> allWindows();
+// The highest handle given out so far: handles 1..this, some of them dead, walk every window
+// without allocating (for the polls of an idle program).
+WindowHandle lastHandle();
 
 // The window's outer and client rectangles in screen coordinates.
 PixelRect screenOuterRect(const Window& window);
@@ -80,8 +81,8 @@ bool isShownOnDisplay(const Window& window);
 
 // Where the parts of a frame lie, relative to the outer rectangle's top-left.
 struct FrameLayout {
-    int border = 0;  // width of the frame on each side
-    PixelRect caption;    // the caption band (empty without a caption), including its bottom line
+    int border = 0;     // width of the frame on each side
+    PixelRect caption;  // the caption band (empty without a caption), including its bottom line
     PixelRect closeBox, maximizeBox, minimizeBox, iconBox;  // empty when absent
     PixelRect menuBar;                                      // empty without a menu bar
     PixelRect client;

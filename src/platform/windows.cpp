@@ -22,9 +22,13 @@ const MenuBarHooks* menuHooks = nullptr;
 
 constexpr int kLargestSide = 4096;
 
-int clampSide(int v) { return std::clamp(v, 0, kLargestSide); }
+int clampSide(int v) {
+    return std::clamp(v, 0, kLargestSide);
+}
 
-bool isTopLevel(const Window& w) { return (w.style & style::Child) == 0 || w.parent == 0; }
+bool isTopLevel(const Window& w) {
+    return (w.style & style::Child) == 0 || w.parent == 0;
+}
 
 WindowHandle topLevelOf(WindowHandle h) {
     Window* w = findWindow(h);
@@ -79,8 +83,8 @@ void markWindowArea(const Window& w) {
 }
 
 void relayout(Window& w) {
-    FrameLayout layout = frameLayout(w.style, w.extendedStyle, w.outer.width, w.outer.height,
-                                     w.menuBarHeight);
+    FrameLayout layout =
+        frameLayout(w.style, w.extendedStyle, w.outer.width, w.outer.height, w.menuBarHeight);
     w.client = layout.client;
 }
 
@@ -99,8 +103,8 @@ void resizePixels(Window& w, int width, int height) {
     int copyWidth = std::min(oldClient.width, w.client.width);
     int copyHeight = std::min(oldClient.height, w.client.height);
     for (int y = 0; y < copyHeight; ++y) {
-        const Pixel* from = old.data() + static_cast<long>(oldClient.top + y) * oldWidth +
-                            oldClient.left;
+        const Pixel* from =
+            old.data() + static_cast<long>(oldClient.top + y) * oldWidth + oldClient.left;
         Pixel* to = w.pixels.data() + static_cast<long>(w.client.top + y) * width + w.client.left;
         std::copy(from, from + copyWidth, to);
     }
@@ -138,7 +142,9 @@ Window* findWindow(WindowHandle handle) {
     return table[handle - 1].get();
 }
 
-const std::vector<WindowHandle>& windowOrder() { return order; }
+const std::vector<WindowHandle>& windowOrder() {
+    return order;
+}
 
 std::vector<WindowHandle> allWindows() {
     std::vector<WindowHandle> out;
@@ -146,6 +152,8 @@ std::vector<WindowHandle> allWindows() {
         if (w) out.push_back(w->handle);
     return out;
 }
+
+WindowHandle lastHandle() { return static_cast<WindowHandle>(table.size()); }
 
 PixelRect screenOuterRect(const Window& w) {
     if (isTopLevel(w)) return w.outer;
@@ -170,10 +178,16 @@ bool isShownOnDisplay(const Window& w) {
     return false;
 }
 
-bool isWindowShownActive(const Window& w) { return w.handle == active && hostHasFocus(); }
+bool isWindowShownActive(const Window& w) {
+    return w.handle == active && hostHasFocus();
+}
 
-void setMenuBarHooks(const MenuBarHooks* hooks) { menuHooks = hooks; }
-const MenuBarHooks* menuBarHooks() { return menuHooks; }
+void setMenuBarHooks(const MenuBarHooks* hooks) {
+    menuHooks = hooks;
+}
+const MenuBarHooks* menuBarHooks() {
+    return menuHooks;
+}
 
 void forgetAllWindows() {
     table.clear();
@@ -191,8 +205,7 @@ WindowHandle createWindow(const WindowDescription& d) {
     bool child = (d.style & style::Child) != 0;
     if (child && findWindow(d.parent) == nullptr) return 0;
     if (d.outer.width < 0 || d.outer.height < 0) return 0;
-    if (d.outer.width > detail::kLargestSide || d.outer.height > detail::kLargestSide)
-        return 0;
+    if (d.outer.width > detail::kLargestSide || d.outer.height > detail::kLargestSide) return 0;
     auto w = std::make_unique<Window>();
     w->handle = static_cast<WindowHandle>(detail::table.size() + 1);
     w->title = d.title != nullptr ? d.title : "";
@@ -265,7 +278,9 @@ void destroyWindow(WindowHandle handle) {
     detail::table[handle - 1].reset();
 }
 
-bool isWindow(WindowHandle window) { return findWindow(window) != nullptr; }
+bool isWindow(WindowHandle window) {
+    return findWindow(window) != nullptr;
+}
 
 bool showWindow(WindowHandle handle, ShowCommand command) {
     Window* w = findWindow(handle);
@@ -323,8 +338,9 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
             if (!w->maximized && detail::isTopLevel(*w)) {
                 w->restoreOuter = w->outer;
                 // The client fills the display; the frame lies outside it, as in Win32.
-                PixelRect full = outerRectForClient(makeRect(0, 0, displayWidth(), displayHeight()),
-                                               w->style, w->extendedStyle, w->menuBarHeight > 0);
+                PixelRect full =
+                    outerRectForClient(makeRect(0, 0, displayWidth(), displayHeight()), w->style,
+                                       w->extendedStyle, w->menuBarHeight > 0);
                 w->maximized = true;
                 moveWindow(handle, full.left, full.top, full.width, full.height, true);
             }
@@ -386,7 +402,8 @@ void moveWindow(WindowHandle handle, int x, int y, int width, int height, bool r
     detail::paintFrame(*w);
     detail::markWindowArea(*w);
     PixelRect newClientScreen = detail::screenClientRect(*w);
-    if (newClientScreen.left != oldClientScreen.left || newClientScreen.top != oldClientScreen.top) {
+    if (newClientScreen.left != oldClientScreen.left ||
+        newClientScreen.top != oldClientScreen.top) {
         int mx = w->client.left + w->outer.left;
         int my = w->client.top + w->outer.top;
         sendMessage(handle, message::Move, 0, packPoint(mx, my));
@@ -415,8 +432,8 @@ void screenToClient(WindowHandle handle, int* x, int* y) {
     *y -= c.top;
 }
 
-PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style, std::uint32_t extendedStyle,
-                        bool withMenu) {
+PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style,
+                             std::uint32_t extendedStyle, bool withMenu) {
     // The frame's thickness does not depend on the size: lay out a large window and measure.
     constexpr int probe = 1000;
     detail::FrameLayout l = detail::frameLayout(style, extendedStyle, probe, probe,
@@ -426,8 +443,8 @@ PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style, std::
                      client.bottom() + (probe - l.client.bottom()));
 }
 
-PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style, std::uint32_t extendedStyle,
-                        bool withMenu) {
+PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style,
+                             std::uint32_t extendedStyle, bool withMenu) {
     constexpr int probe = 1000;
     detail::FrameLayout l = detail::frameLayout(style, extendedStyle, probe, probe,
                                                 withMenu ? detail::kMenuBarHeight : 0);
@@ -523,7 +540,9 @@ void placeWindowBehind(WindowHandle handle, WindowHandle behind) {
     detail::markWindowArea(*w);
 }
 
-WindowHandle getTopWindow() { return detail::order.empty() ? 0 : detail::order.front(); }
+WindowHandle getTopWindow() {
+    return detail::order.empty() ? 0 : detail::order.front();
+}
 
 WindowHandle getWindowBehind(WindowHandle handle) {
     long i = detail::indexInOrder(handle);
@@ -586,13 +605,14 @@ WindowHandle setActiveWindow(WindowHandle handle) {
         detail::paintFrame(*w);
         sendMessage(top, message::NcActivate, 1);
         sendMessage(top, message::Activate, 1, static_cast<std::intptr_t>(previous));
-        if (detail::active == top && !detail::isDescendantOrSelf(detail::focus, top))
-            setFocus(top);
+        if (detail::active == top && !detail::isDescendantOrSelf(detail::focus, top)) setFocus(top);
     }
     return previous;
 }
 
-WindowHandle getActiveWindow() { return detail::active; }
+WindowHandle getActiveWindow() {
+    return detail::active;
+}
 
 WindowHandle setFocus(WindowHandle handle) {
     WindowHandle previous = detail::focus;
@@ -606,7 +626,9 @@ WindowHandle setFocus(WindowHandle handle) {
     return previous;
 }
 
-WindowHandle getFocus() { return detail::focus; }
+WindowHandle getFocus() {
+    return detail::focus;
+}
 
 bool enableWindow(WindowHandle handle, bool enable) {
     Window* w = findWindow(handle);

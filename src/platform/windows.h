@@ -35,8 +35,8 @@ constexpr std::uint32_t Disabled = 0x08000000;
 constexpr std::uint32_t Visible = 0x10000000;  // create shown (without activating)
 constexpr std::uint32_t Child = 0x40000000;
 constexpr std::uint32_t Popup = 0x80000000;
-constexpr std::uint32_t OverlappedWindow = Caption | SystemMenu | SizingFrame | MinimizeBox |
-                                           MaximizeBox;
+constexpr std::uint32_t OverlappedWindow =
+    Caption | SystemMenu | SizingFrame | MinimizeBox | MaximizeBox;
 }  // namespace style
 
 // Extended styles (WS_EX_).
@@ -53,8 +53,8 @@ struct WindowDescription {
     // Outer rectangle: screen coordinates for a top-level window, the parent's client
     // coordinates for a child.
     PixelRect outer = makeRect(0, 0, 100, 100);
-    WindowHandle owner = 0;   // a top-level window this one stays in front of
-    WindowHandle parent = 0;  // with style::Child: the window this one lives inside
+    WindowHandle owner = 0;               // a top-level window this one stays in front of
+    WindowHandle parent = 0;              // with style::Child: the window this one lives inside
     WindowProcedure procedure = nullptr;  // null: defaultWindowProcedure
     // The class background: painted when an update asks for erasing (WM_ERASEBKGND).
     bool hasBackground = true;
@@ -104,10 +104,10 @@ void screenToClient(WindowHandle window, int* x, int* y);
 
 // The outer rectangle for a client rectangle with the given styles (AdjustWindowRectEx), with a
 // menu bar below the caption when `withMenu`; and the client rectangle inside an outer one.
-PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style, std::uint32_t extendedStyle,
-                        bool withMenu);
-PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style, std::uint32_t extendedStyle,
-                        bool withMenu);
+PixelRect outerRectForClient(const PixelRect& client, std::uint32_t style,
+                             std::uint32_t extendedStyle, bool withMenu);
+PixelRect clientRectForOuter(const PixelRect& outer, std::uint32_t style,
+                             std::uint32_t extendedStyle, bool withMenu);
 
 void setWindowText(WindowHandle window, const std::string& text);
 std::string getWindowText(WindowHandle window);

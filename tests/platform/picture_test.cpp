@@ -20,7 +20,7 @@
 using platform::Picture;
 using platform::Pixel;
 using testsupport::Bytes;
-using testsupport::DibSpec;
+using testsupport::DibLayout;
 using testsupport::packRows;
 
 namespace {
@@ -44,12 +44,12 @@ Bytes rle(std::initializer_list<int> bytes) {
 std::vector<Fixture> correctPictures() {
     std::vector<Fixture> f;
     {  // 1 bit, bottom-up, a row of 3 pixels padded to 4 bytes
-        DibSpec s{.width = 3, .height = 2, .bitsPerPixel = 1, .palette = {red, blue}};
+        DibLayout s{.width = 3, .height = 2, .bitsPerPixel = 1, .palette = {red, blue}};
         s.pixelData = packRows({{0, 1, 1}, {1, 0, 0}}, 1, false);
         f.push_back({"1 bit", packedDib(s), 3, 2, {red, blue, blue, blue, red, red}});
     }
     {  // 4 bits with a short colour table: index 3 lies beyond it and is black
-        DibSpec s{.width = 5,
+        DibLayout s{.width = 5,
                   .height = 1,
                   .bitsPerPixel = 4,
                   .coloursUsed = 3,
@@ -58,19 +58,19 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"4 bits, 3 colours", packedDib(s), 5, 1, {blue, green, red, black, green}});
     }
     {  // 8 bits under the 12-byte core header: 256 entries of 3 bytes
-        DibSpec s{.headerSize = 12, .width = 2, .height = 2, .bitsPerPixel = 8};
+        DibLayout s{.headerSize = 12, .width = 2, .height = 2, .bitsPerPixel = 8};
         for (int i = 0; i < 256; ++i) s.palette.push_back(platform::makePixel(i, 255 - i, i / 2));
         s.pixelData = packRows({{0, 255}, {128, 7}}, 8, false);
         f.push_back(
             {"8 bits, core header", packedDib(s), 2, 2, {0x00FF00, 0xFF007F, 0x807F40, 0x07F803}});
     }
     {  // 16 bits, 5-5-5: a 5-bit 16 widens to 132
-        DibSpec s{.width = 5, .height = 1, .bitsPerPixel = 16};
+        DibLayout s{.width = 5, .height = 1, .bitsPerPixel = 16};
         s.pixelData = packRows({{0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x4210}}, 16, false);
         f.push_back({"16 bits", packedDib(s), 5, 1, {red, green, blue, white, 0x848484}});
     }
     {  // 16 bits, 5-6-5 bit fields after a 40-byte header
-        DibSpec s{.width = 3,
+        DibLayout s{.width = 3,
                   .height = 1,
                   .bitsPerPixel = 16,
                   .compression = 3,
@@ -79,13 +79,13 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"16 bits 5-6-5", packedDib(s), 3, 1, {red, 0x008200, blue}});
     }
     {  // 24 bits, top-down, rows of 9 bytes padded to 12
-        DibSpec s{.width = 3, .height = -2, .bitsPerPixel = 24};
+        DibLayout s{.width = 3, .height = -2, .bitsPerPixel = 24};
         s.pixelData = packRows({{red, green, blue}, {0x123456, white, grey}}, 24, true);
         f.push_back(
             {"24 bits top-down", packedDib(s), 3, 2, {red, green, blue, 0x123456, white, grey}});
     }
     {  // 24 bits with an (ignored) optimisation colour table of 2 entries
-        DibSpec s{.width = 1,
+        DibLayout s{.width = 1,
                   .height = 1,
                   .bitsPerPixel = 24,
                   .coloursUsed = 2,
@@ -94,12 +94,12 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"24 bits, colour table", packedDib(s), 1, 1, {0x0A0B0C}});
     }
     {  // 32 bits: the top byte is not part of the colour
-        DibSpec s{.width = 2, .height = 1, .bitsPerPixel = 32};
+        DibLayout s{.width = 2, .height = 1, .bitsPerPixel = 32};
         s.pixelData = packRows({{0xFF123456, 0x80ABCDEF}}, 32, false);
         f.push_back({"32 bits", packedDib(s), 2, 1, {0x123456, 0xABCDEF}});
     }
     {  // 32 bits, bit fields inside a 124-byte header, red and blue swapped
-        DibSpec s{.headerSize = 124,
+        DibLayout s{.headerSize = 124,
                   .width = 2,
                   .height = 1,
                   .bitsPerPixel = 32,
@@ -109,12 +109,12 @@ std::vector<Fixture> correctPictures() {
         f.push_back({"32 bits, 124-byte header", packedDib(s), 2, 1, {red, 0x112233}});
     }
     for (std::uint32_t size : {52u, 56u, 108u}) {
-        DibSpec s{.headerSize = size, .width = 2, .height = 1, .bitsPerPixel = 24};
+        DibLayout s{.headerSize = size, .width = 2, .height = 1, .bitsPerPixel = 24};
         s.pixelData = packRows({{green, 0x010203}}, 24, false);
         f.push_back({"24 bits, larger header", packedDib(s), 2, 1, {green, 0x010203}});
     }
     {  // RLE8, 4 x 3, bottom row first: a run; a padded absolute run; a move, then a run
-        DibSpec s{.width = 4,
+        DibLayout s{.width = 4,
                   .height = 3,
                   .bitsPerPixel = 8,
                   .compression = 1,
@@ -132,7 +132,7 @@ std::vector<Fixture> correctPictures() {
                      {black, black, blue, blue, green, blue, green, black, red, red, red, red}});
     }
     {  // RLE4, 5 x 2: alternating nibbles, then an absolute run of 3 nibbles in 2 bytes
-        DibSpec s{.width = 5,
+        DibLayout s{.width = 5,
                   .height = 2,
                   .bitsPerPixel = 4,
                   .compression = 2,
@@ -146,7 +146,7 @@ std::vector<Fixture> correctPictures() {
                      {blue, white, grey, black, black, red, green, red, green, red}});
     }
     {  // the smallest picture: 1 x 1, top-down
-        DibSpec s{.width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1, .palette = {grey}};
+        DibLayout s{.width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1, .palette = {grey}};
         s.pixelData = packRows({{0}}, 8, true);
         f.push_back({"1 x 1 top-down", packedDib(s), 1, 1, {grey}});
     }
@@ -202,48 +202,48 @@ TEST(PictureDecoder, PicturesCutAtEveryOffsetDecodeToNothing) {
 
 TEST(PictureDecoder, RefusesBadHeaders) {
     auto base = [] {
-        DibSpec s{
+        DibLayout s{
             .width = 2, .height = 2, .bitsPerPixel = 8, .coloursUsed = 2, .palette = {red, blue}};
         s.pixelData = packRows({{0, 1}, {1, 0}}, 8, false);
         return s;
     };
     struct Case {
         const char* name;
-        void (*change)(DibSpec&);
+        void (*change)(DibLayout&);
     };
     const Case cases[] = {
-        {"width 0", [](DibSpec& s) { s.width = 0; }},
-        {"negative width", [](DibSpec& s) { s.width = -2; }},
-        {"height 0", [](DibSpec& s) { s.height = 0; }},
-        {"most negative height", [](DibSpec& s) { s.height = INT_MIN; }},
-        {"width beyond the limit", [](DibSpec& s) { s.width = platform::maxPictureSide + 1; }},
+        {"width 0", [](DibLayout& s) { s.width = 0; }},
+        {"negative width", [](DibLayout& s) { s.width = -2; }},
+        {"height 0", [](DibLayout& s) { s.height = 0; }},
+        {"most negative height", [](DibLayout& s) { s.height = INT_MIN; }},
+        {"width beyond the limit", [](DibLayout& s) { s.width = platform::maxPictureSide + 1; }},
         {"too many pixels in all",
-         [](DibSpec& s) { s.width = s.height = platform::maxPictureSide; }},
-        {"rows beyond the data", [](DibSpec& s) { s.height = 3; }},
-        {"0 bits", [](DibSpec& s) { s.bitsPerPixel = 0; }},
-        {"2 bits", [](DibSpec& s) { s.bitsPerPixel = 2; }},
-        {"64 bits", [](DibSpec& s) { s.bitsPerPixel = 64; }},
-        {"JPEG", [](DibSpec& s) { s.compression = 4; }},
-        {"PNG", [](DibSpec& s) { s.compression = 5; }},
-        {"unknown compression", [](DibSpec& s) { s.compression = 99; }},
-        {"RLE4 at 8 bits", [](DibSpec& s) { s.compression = 2; }},
-        {"RLE8 top-down", [](DibSpec& s) { s.compression = 1, s.height = -2; }},
-        {"bit fields at 8 bits", [](DibSpec& s) { s.compression = 3; }},
-        {"colour table past the end", [](DibSpec& s) { s.coloursUsed = 65535; }},
-        {"header of 64 bytes", [](DibSpec& s) { s.headerSize = 64; }},
-        {"header of 16 bytes", [](DibSpec& s) { s.headerSize = 16; }},
+         [](DibLayout& s) { s.width = s.height = platform::maxPictureSide; }},
+        {"rows beyond the data", [](DibLayout& s) { s.height = 3; }},
+        {"0 bits", [](DibLayout& s) { s.bitsPerPixel = 0; }},
+        {"2 bits", [](DibLayout& s) { s.bitsPerPixel = 2; }},
+        {"64 bits", [](DibLayout& s) { s.bitsPerPixel = 64; }},
+        {"JPEG", [](DibLayout& s) { s.compression = 4; }},
+        {"PNG", [](DibLayout& s) { s.compression = 5; }},
+        {"unknown compression", [](DibLayout& s) { s.compression = 99; }},
+        {"RLE4 at 8 bits", [](DibLayout& s) { s.compression = 2; }},
+        {"RLE8 top-down", [](DibLayout& s) { s.compression = 1, s.height = -2; }},
+        {"bit fields at 8 bits", [](DibLayout& s) { s.compression = 3; }},
+        {"colour table past the end", [](DibLayout& s) { s.coloursUsed = 65535; }},
+        {"header of 64 bytes", [](DibLayout& s) { s.headerSize = 64; }},
+        {"header of 16 bytes", [](DibLayout& s) { s.headerSize = 16; }},
     };
     Picture p;
     ASSERT_TRUE(decodes(packedDib(base()), &p));
     for (const Case& c : cases) {
-        DibSpec s = base();
+        DibLayout s = base();
         c.change(s);
         EXPECT_FALSE(decodes(packedDib(s), &p)) << c.name;
         EXPECT_TRUE(p.empty()) << c.name;
     }
 
     // Bit fields that are not contiguous, or that need a 24-bit pixel.
-    DibSpec f{.width = 1,
+    DibLayout f{.width = 1,
               .height = 1,
               .bitsPerPixel = 32,
               .compression = 3,
@@ -269,14 +269,14 @@ TEST(PictureDecoder, RefusesBadHeaders) {
 TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
     // A 12-byte core header asking for 16384 x 16384 at 24 bits: refused by the budget. One
     // inside the budget but without its rows is refused before any allocation.
-    DibSpec s{.headerSize = 12, .width = 16384, .height = 16384, .bitsPerPixel = 24};
+    DibLayout s{.headerSize = 12, .width = 16384, .height = 16384, .bitsPerPixel = 24};
     Picture p;
     EXPECT_FALSE(decodes(packedDib(s), &p));
     s.width = 4096;
     s.height = 4096;
     EXPECT_FALSE(decodes(packedDib(s), &p));
     // RLE describes its size without rows: within the budget it decodes, black where skipped.
-    DibSpec r{.width = 2000,
+    DibLayout r{.width = 2000,
               .height = 2000,
               .bitsPerPixel = 8,
               .compression = 1,
@@ -291,7 +291,7 @@ TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
 
 TEST(PictureDecoder, BadRunLengthData) {
     auto rle8 = [](Bytes data) {
-        DibSpec s{.width = 4,
+        DibLayout s{.width = 4,
                   .height = 2,
                   .bitsPerPixel = 8,
                   .compression = 1,
@@ -312,7 +312,7 @@ TEST(PictureDecoder, BadRunLengthData) {
     ASSERT_TRUE(decodes(rle8(rle({255, 1, 0, 0, 6, 9, 0, 2, 200, 200, 3, 0, 0, 1})), &p));
     EXPECT_EQ(p.pixels, (std::vector<Pixel>{black, black, black, black, blue, blue, blue, blue}));
 
-    DibSpec s{.width = 3,
+    DibLayout s{.width = 3,
               .height = 1,
               .bitsPerPixel = 4,
               .compression = 2,

@@ -8,7 +8,7 @@ namespace testsupport {
 
 using Bytes = std::vector<unsigned char>;
 
-struct DibSpec {
+struct DibLayout {
     std::uint32_t headerSize = 40;  // 12 for the core header, 40, 52, 56, 108 or 124
     int width = 0;
     int height = 0;  // negative: top-down rows
@@ -24,14 +24,28 @@ struct DibSpec {
 };
 
 // The packed DIB: header, masks, colour table, pixel data.
-Bytes packedDib(const DibSpec& spec);
+Bytes packedDib(const DibLayout& layout);
 // The same behind a 14-byte BMP file header ("BM", size, pixel offset).
-Bytes bmpFile(const DibSpec& spec);
+Bytes bmpFile(const DibLayout& layout);
 
 // Rows of pixel values (top row first), packed at bitsPerPixel (1, 4, 8: indices; 16: the
 // 16-bit value; 24 and 32: 0x00RRGGBB, 32 written as it stands), each row padded to 4 bytes,
 // stored bottom-up unless topDown.
 Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerPixel, bool topDown);
+
+// One image of an icon file: a packed DIB of doubled height holding the colour rows, then the
+// 1-bit AND mask rows (1 = transparent). `colour` gives the header and the colour rows at the
+// image's own height (it is written doubled); `andMask` the mask, top row first.
+Bytes iconImage(DibLayout colour, const std::vector<std::vector<std::uint32_t>>& andMask);
+// An icon file: the directory (reserved 0, type 1, count), one 16-byte entry per image (width,
+// height, colour count, planes 1, bits per pixel, size, offset), then the images.
+struct IconEntry {
+    int width = 0;  // as the directory states it (256 is written as 0)
+    int height = 0;
+    int bitsPerPixel = 32;
+    Bytes image;
+};
+Bytes iconFile(const std::vector<IconEntry>& entries);
 
 void append16(Bytes& out, std::uint32_t value);
 void append32(Bytes& out, std::uint32_t value);

@@ -32,7 +32,9 @@ const std::uint32_t* Canvas::argb() const {
     return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
 }
 
-int Canvas::stride() const { return cairo_image_surface_get_stride(surface_) / 4; }
+int Canvas::stride() const {
+    return cairo_image_surface_get_stride(surface_) / 4;
+}
 
 Image Canvas::toImage() const {
     Image out(width_, height_);
@@ -54,10 +56,11 @@ MaskedImage maskFromCoverage(const Canvas& canvas, int threshold) {
             int a = static_cast<int>(p >> 24);
             if (a < threshold || a == 0) continue;
             auto un = [a](std::uint32_t c) {
-                return static_cast<std::uint32_t>(std::min(255, (static_cast<int>(c) * 255 + a / 2) / a));
+                return static_cast<std::uint32_t>(
+                    std::min(255, (static_cast<int>(c) * 255 + a / 2) / a));
             };
-            frame.image.at(x, y) = (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) |
-                                   un(p & 0xFF);
+            frame.image.at(x, y) =
+                (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
             frame.mask.at(x, y) = kBlack;
         }
     }
@@ -164,9 +167,11 @@ IconImage iconFromCanvas(const Canvas& canvas) {
                 icon.argb.push_back(0);
                 continue;
             }
-            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            icon.argb.push_back((a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) |
-                                un(p & 0xFF));
+            auto un = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            icon.argb.push_back((a << 24) | (un((p >> 16) & 0xFF) << 16) |
+                                (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF));
         }
     }
     return icon;

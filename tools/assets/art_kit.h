@@ -35,7 +35,7 @@ struct MaskedImage {
 
 // A cairo image surface with its context, released together.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, bool withAlpha = false);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -52,7 +52,7 @@ public:
     const std::uint32_t* argb() const;
     int stride() const;  // in pixels
 
-private:
+  private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;

@@ -2,6 +2,7 @@
 // folder beside the program and into the blobs of the embedded resource table.
 //
 //   kolbi_assets --data DIR --resources DIR [--review DIR]
+//   kolbi_assets --review DIR
 //   kolbi_assets --piece-sheet FILE.png
 //
 // --resources gets one file per resource and manifest.txt ("TYPE ID FILE" lines) for the
@@ -12,8 +13,8 @@
 #include <string>
 
 #include "art_kit.h"
-#include "piece_art.h"
 #include "pictures.h"
+#include "piece_art.h"
 #include "sheets.h"
 #include "sound_review.h"
 #include "sounds.h"
@@ -30,7 +31,10 @@ struct Output {
         std::fprintf(stderr, "kolbi_assets: cannot write %s\n", what.c_str());
         ok = false;
     }
+    bool reviewOnly = false;  // draw everything, write only the review pictures
+
     void bytes(const std::string& path, const art::Bytes& b) {
+        if (reviewOnly) return;
         if (!art::writeBytes(path, b)) fail(path);
     }
     // A picture of the Data folder; `name` without extension, relative to Data.
@@ -55,7 +59,7 @@ void writeTiles(Output& out) {
     const tileart::TilePicture* pictures = tileart::allTilePictures(&count);
     for (int world = 1; world <= tileart::kWorldCount; ++world) {
         std::string folder = "World" + std::to_string(world);
-        if (!art::makeFolders(out.data + "/" + folder)) out.fail(folder);
+        if (!out.reviewOnly && !art::makeFolders(out.data + "/" + folder)) out.fail(folder);
         for (int i = 0; i < count; ++i) {
             art::Canvas c(tileart::kTileSize, tileart::kTileSize);
             tileart::drawTilePicture(c.cr(), world, pictures[i]);
@@ -66,7 +70,7 @@ void writeTiles(Output& out) {
 }
 
 void writePiece(Output& out) {
-    if (!art::makeFolders(out.data + "/Kolbi")) out.fail("Kolbi");
+    if (!out.reviewOnly && !art::makeFolders(out.data + "/Kolbi")) out.fail("Kolbi");
     for (int f = 0; f < art::kPieceFrameCount; ++f) {
         art::MaskedImage frame = art::drawPieceFrame(f);
         std::string name = "Kolbi/Kolbi" + std::to_string(f + 1);
@@ -90,7 +94,8 @@ void writePictures(Output& out) {
     out.picture("ORDERDLG", art::drawOrderBanner());
     if (!out.review.empty())
         for (int world = 1; world <= tileart::kWorldCount; ++world)
-            art::writeGameMockup(out.review + "/level_screen_world" + std::to_string(world) + ".png", world);
+            art::writeGameMockup(
+                out.review + "/level_screen_world" + std::to_string(world) + ".png", world);
 }
 
 void writeSounds(Output& out) {
@@ -121,6 +126,7 @@ void writeControls(Output& out) {
 int usage() {
     std::fprintf(stderr,
                  "usage: kolbi_assets --data DIR --resources DIR [--review DIR]\n"
+                 "       kolbi_assets --review DIR\n"
                  "       kolbi_assets --piece-sheet FILE.png\n");
     return 2;
 }
@@ -134,23 +140,29 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
         std::string value = argv[++i];
-        if (arg == "--data") out.data = value;
-        else if (arg == "--resources") out.resources = value;
-        else if (arg == "--review") out.review = value;
-        else if (arg == "--piece-sheet") sheet = value;
-        else return usage();
+        if (arg == "--data")
+            out.data = value;
+        else if (arg == "--resources")
+            out.resources = value;
+        else if (arg == "--review")
+            out.review = value;
+        else if (arg == "--piece-sheet")
+            sheet = value;
+        else
+            return usage();
     }
     if (!sheet.empty()) {
         if (art::writePieceSheet(sheet)) return 0;
         std::fprintf(stderr, "kolbi_assets: cannot write %s\n", sheet.c_str());
         return 1;
     }
-    if (out.data.empty() || out.resources.empty()) return usage();
+    out.reviewOnly = out.data.empty() && out.resources.empty() && !out.review.empty();
+    if (!out.reviewOnly && (out.data.empty() || out.resources.empty())) return usage();
     for (const std::string& dir : {out.data, out.resources, out.review})
         if (!dir.empty() && !art::makeFolders(dir)) out.fail(dir);
     if (!out.ok) return 1;
 
-    writeTiles(out);
+    if (!out.reviewOnly) writeTiles(out);  // the tiles have their own sheets
     writePiece(out);
     writePictures(out);
     writeSounds(out);

@@ -29,7 +29,8 @@ void panel(cairo_t* cr, double y, double h, std::uint32_t seed) {
         for (int x = 0; x < kScreenWidth; x += 8) {
             double n = valueNoise(x / 40.0, (y + row) * 1.7, seed) - 0.5;
             cairo_rectangle(cr, x, y + row, 8, 1);
-            cairo_set_source_rgba(cr, n > 0 ? 1 : 0, n > 0 ? 1 : 0, n > 0 ? 1 : 0, std::fabs(n) * 0.08);
+            cairo_set_source_rgba(cr, n > 0 ? 1 : 0, n > 0 ? 1 : 0, n > 0 ? 1 : 0,
+                                  std::fabs(n) * 0.08);
             cairo_fill(cr);
         }
     }
@@ -75,11 +76,11 @@ Image drawBack() {
     cairo_rectangle(cr, 0, kBoardTop - 1, kScreenWidth, 1);
     cairo_fill(cr);
 
-    well(cr, 16, 16, 200, 16);                // energy bar
+    well(cr, 16, 16, 200, 16);  // energy bar
     label(cr, "ENERGY", 16, 36, Align::Left);
-    well(cr, 304, 8, 32, 32);                 // held pickup
+    well(cr, 304, 8, 32, 32);  // held pickup
     label(cr, "HELD", 298, 19, Align::Right);
-    well(cr, 424, 16, 192, 16);               // lives (the one in play is not shown)
+    well(cr, 424, 16, 192, 16);  // lives (the one in play is not shown)
     label(cr, "LIVES", 616, 36, Align::Right);
     // Small rivets at the panel's ends.
     for (double x : {6.0, 634.0}) {
@@ -103,8 +104,9 @@ Image drawBack() {
     cairo_rectangle(cr, 0, kBoardBottom + 1, kScreenWidth, 1);
     cairo_fill(cr);
     drawText(cr, "LEVEL", 614, 469, TextStyle{"DejaVu Sans Bold", 8, kLabelColour, Align::Right});
-    drawText(cr, "P pause  \xC2\xB7  S sound  \xC2\xB7  Esc give up the piece  \xC2\xB7  Q end the game", 320,
-             468, TextStyle{"DejaVu Sans", 9, 0x5F6A84, Align::Centre});
+    drawText(
+        cr, "P pause  \xC2\xB7  S sound  \xC2\xB7  Esc give up the piece  \xC2\xB7  Q end the game",
+        320, 468, TextStyle{"DejaVu Sans", 9, 0x5F6A84, Align::Centre});
     return c.toImage();
 }
 

@@ -62,7 +62,7 @@ struct Random {
         return state;
     }
     double unit() { return (next() & 0xFFFFFF) / 16777215.0; }  // 0..1
-    double signedUnit() { return unit() * 2 - 1; }                // -1..1
+    double signedUnit() { return unit() * 2 - 1; }              // -1..1
 };
 
 // 4 x 4 ordered-dither thresholds, 0..1 (exclusive of 1).

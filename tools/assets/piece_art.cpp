@@ -28,8 +28,10 @@ void armPath(cairo_t* cr, double R, double base) {
         double t = static_cast<double>(i) / n;
         double r = inner + (outer - inner) * t;
         double a = base + twist * t - width(t) / 2;
-        if (i == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-        else cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     for (int i = n; i >= 0; --i) {
         double t = static_cast<double>(i) / n;
@@ -68,8 +70,8 @@ void drawPiece(cairo_t* cr, double cx, double cy, double R, double angle) {
     cairo_restore(cr);
 
     // Fixed light: a broad glow from the top left and a darker lower right.
-    cairo_pattern_t* light = cairo_pattern_create_radial(-0.35 * R, -0.4 * R, 0, -0.2 * R,
-                                                         -0.25 * R, 1.25 * R);
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(-0.35 * R, -0.4 * R, 0, -0.2 * R, -0.25 * R, 1.25 * R);
     cairo_pattern_add_color_stop_rgba(light, 0.0, 1, 1, 1, 0.42);
     cairo_pattern_add_color_stop_rgba(light, 0.45, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(light, 0.75, 0, 0, 0, 0.12);
@@ -91,10 +93,17 @@ void drawPiece(cairo_t* cr, double cx, double cy, double R, double angle) {
     cairo_set_source(cr, brass);
     cairo_fill(cr);
     cairo_pattern_destroy(brass);
-    double spindle = 0.15 * R;
+    // The spindle: a rounded wooden knob.
+    double spindle = 0.17 * R;
+    cairo_pattern_t* knob =
+        cairo_pattern_create_radial(-0.35 * spindle, -0.4 * spindle, 0, 0, 0, spindle);
+    cairo_pattern_add_color_stop_rgb(knob, 0.0, 0.95, 0.62, 0.42);
+    cairo_pattern_add_color_stop_rgb(knob, 0.6, 0.62, 0.24, 0.12);
+    cairo_pattern_add_color_stop_rgb(knob, 1.0, 0.30, 0.10, 0.05);
     cairo_arc(cr, 0, 0, spindle, 0, 2 * kPi);
-    setColour(cr, 0x24180C);
+    cairo_set_source(cr, knob);
     cairo_fill(cr);
+    cairo_pattern_destroy(knob);
 
     // Specular highlight, fixed.
     cairo_save(cr);
@@ -135,7 +144,9 @@ struct FramePose {
 constexpr double kGroundRadius = 10.0;
 
 // A fixed scatter of thresholds, so that the dissolving piece crumbles instead of showing a grid.
-double speckle(int x, int y) { return lattice(x, y, 75); }
+double speckle(int x, int y) {
+    return lattice(x, y, 75);
+}
 
 FramePose poseOf(int frame) {
     FramePose p{16, 16, kGroundRadius, 0, 17.2, 17.6, kGroundRadius + 0.2, 0};
@@ -158,7 +169,7 @@ FramePose poseOf(int frame) {
     // Vanishing: the top spins up, shrinks into its centre and dissolves.
     int k = frame - 60;
     double t = k / 14.0;
-    double s = std::pow(1 - t, 0.85);
+    double s = std::pow(1 - t, 0.75);
     p.angle = (k * (1 + k / 6.0)) * 2 * kPi / kPieceTurnSteps;
     p.radius = kGroundRadius * s;
     p.shadowX = 16 + 1.2 * s;
@@ -188,7 +199,8 @@ MaskedImage drawPieceFrame(int frame) {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             bool onTop = out.mask.at(x, y) == kBlack;
-            if (onTop && pose.dissolve > 0 && speckle(x, y) < pose.dissolve) {
+            bool core = (x == 15 || x == 16) && (y == 15 || y == 16);  // goes last
+            if (onTop && !core && pose.dissolve > 0 && speckle(x, y) < pose.dissolve) {
                 out.mask.at(x, y) = kWhite;
                 onTop = false;
             }

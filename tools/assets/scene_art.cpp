@@ -22,9 +22,9 @@ Image drawAbyss(int width, int height, std::uint32_t seed) {
             double cloud = std::clamp((n - 0.36) * 2.0, 0.0, 1.0);
             cloud = cloud * cloud;
             double veil = std::clamp((m - 0.5) * 2.0, 0.0, 1.0);
-            double r = 0.018 + 0.050 * cloud + 0.055 * veil * cloud + 0.010 * fine;
-            double g = 0.022 + 0.062 * cloud + 0.012 * veil + 0.010 * fine;
-            double b = 0.045 + 0.130 * cloud + 0.060 * veil * cloud + 0.016 * fine;
+            double r = 0.018 + 0.070 * cloud + 0.080 * veil * cloud + 0.012 * fine;
+            double g = 0.022 + 0.085 * cloud + 0.015 * veil + 0.012 * fine;
+            double b = 0.045 + 0.180 * cloud + 0.080 * veil * cloud + 0.020 * fine;
             // A few faint stars, most of them where the clouds are thin.
             std::uint32_t h = hash2(x, y, seed + 99);
             if ((h & 0xFFF) < 3) {
@@ -169,13 +169,15 @@ void projectBoard(Image& target, const MaskedImage& board, const Projection& vie
                 double py = sy + (j + 0.5) / n;
                 double d = py - view.horizon;
                 double q = span / d;
-                double fog = std::clamp((q - view.fogStart) / (view.fogEnd - view.fogStart), 0.0, 1.0);
+                double fog =
+                    std::clamp((q - view.fogStart) / (view.fogEnd - view.fogStart), 0.0, 1.0);
                 double v = view.boardY - (q - 1) * span * view.squash / view.bottomScale;
                 for (int i = 0; i < n; ++i) {
                     double px = sx + (i + 0.5) / n;
                     double u = view.boardX + (px - width / 2.0) * q / view.bottomScale;
                     int bx = static_cast<int>(std::floor(u)), by = static_cast<int>(std::floor(v));
-                    if (bx < 0 || by < 0 || bx >= board.image.width || by >= board.image.height) continue;
+                    if (bx < 0 || by < 0 || bx >= board.image.width || by >= board.image.height)
+                        continue;
                     if (board.mask.at(bx, by) != kBlack) continue;
                     std::uint32_t p = board.image.at(bx, by);
                     double w = 1 - fog;

@@ -16,7 +16,8 @@ namespace {
 Image composeOver(const MaskedImage& frame, const Image& ground) {
     Image out = ground;
     for (std::size_t i = 0; i < out.pixels.size(); ++i)
-        out.pixels[i] = (out.pixels[i] | (~frame.mask.pixels[i] & 0xFFFFFF)) & frame.image.pixels[i];
+        out.pixels[i] =
+            (out.pixels[i] | (~frame.mask.pixels[i] & 0xFFFFFF)) & frame.image.pixels[i];
     return out;
 }
 
@@ -38,8 +39,8 @@ bool writePieceSheet(const std::string& path) {
     setColour(cr, 0x1C1E24);
     cairo_paint(cr);
     TextStyle title{"DejaVu Sans Bold", 20, 0xF0E6D0};
-    drawText(cr, "Kolbi! \xE2\x80\x94 the piece: frames 0..74 (files Kolbi1..Kolbi75) and masks", 16,
-             14, title);
+    drawText(cr, "Kolbi! \xE2\x80\x94 the piece: frames 0..74 (files Kolbi1..Kolbi75) and masks",
+             16, 14, title);
 
     Image ground = floorTile();
     const char* rows[5] = {"On the ground\n0..14", "Jump height 1\n15..29", "Jump height 2\n30..44",
@@ -56,7 +57,8 @@ bool writePieceSheet(const std::string& path) {
             paintImage(cr, composeOver(m, ground), x, y, scale);
             paintImage(cr, m.mask, x, y + cell + 2, scale);
             std::string n = std::to_string(frame);
-            drawText(cr, n.c_str(), x + cell / 2, y + 2 * cell + 6, TextStyle{"DejaVu Sans", 11, 0x8C8A90, Align::Centre});
+            drawText(cr, n.c_str(), x + cell / 2, y + 2 * cell + 6,
+                     TextStyle{"DejaVu Sans", 11, 0x8C8A90, Align::Centre});
         }
     }
     // The real size: one turn on a strip of floor, and the life icon.
@@ -91,7 +93,8 @@ bool writeGameMockup(const std::string& path, int world) {
         "..FFFFFF.^.....sp.F.", ".........^..lFFFFFF.", ".........FFFF.......",
         "....................",
     };
-    Image screen = drawBack();
+    static const Image back = drawBack();
+    Image screen = back;
     MaskedImage board = drawBoard(world, rows, 13);
     for (int y = 0; y < board.image.height; ++y)
         for (int x = 0; x < 640; ++x)

@@ -52,7 +52,8 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
     for (std::uint8_t v : sound.samples) peak = std::max(peak, std::abs(static_cast<int>(v) - 128));
     char label[160];
     std::snprintf(label, sizeof label, "%d  %s   %d Hz   %.3f s   peak %d/127   ends %d %d",
-                  sound.id, sound.use, sound.rate, seconds, peak, sound.samples.front(), sound.samples.back());
+                  sound.id, sound.use, sound.rate, seconds, peak, sound.samples.front(),
+                  sound.samples.back());
     drawText(cr, label, 6, 6, TextStyle{"DejaVu Sans", 12, 0xE0E0E0});
 
     // Waveform: the range of the samples under each column.
@@ -73,7 +74,7 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
 
     // Spectrogram: 512-sample windows.
     const int size = 512;
-    Image spec(width, specHeight);
+    Image spectrum(width, specHeight);
     std::vector<std::complex<double>> buf(size);
     for (int x = 0; x < width; ++x) {
         long centre = static_cast<long>(x) * n / width;
@@ -88,10 +89,10 @@ bool writeSoundReview(const std::string& path, const Sound& sound) {
             int bin = (specHeight - 1 - y) * (size / 2) / specHeight;
             double db = 20 * std::log10(std::abs(buf[bin]) + 1e-9);
             double level = std::clamp((db + 30) / 60.0, 0.0, 1.0);
-            spec.at(x, y) = rgb(level * 1.4, level * level, 0.25 * (1 - level) + level * 0.3);
+            spectrum.at(x, y) = rgb(level * 1.4, level * level, 0.25 * (1 - level) + level * 0.3);
         }
     }
-    paintImage(cr, spec, 0, top + waveHeight);
+    paintImage(cr, spectrum, 0, top + waveHeight);
     cairo_surface_flush(c.surface());
     return cairo_surface_write_to_png(c.surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }

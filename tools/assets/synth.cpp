@@ -19,17 +19,19 @@ double wave(Wave shape, double phase, double freq, int rate) {
     double sum = 0;
     for (int k = 1; k <= std::max(1, top); ++k) {
         switch (shape) {
-        case Wave::Square:
-            if (k % 2 == 1) sum += std::sin(k * x) / k * (4 / kPi);
-            break;
-        case Wave::Saw:
-            sum += std::sin(k * x) / k * (2 / kPi);
-            break;
-        case Wave::Triangle:
-            if (k % 2 == 1) sum += ((k / 2) % 2 == 0 ? 1 : -1) * std::sin(k * x) / (k * k) * (8 / (kPi * kPi));
-            break;
-        case Wave::Sine:
-            break;
+            case Wave::Square:
+                if (k % 2 == 1) sum += std::sin(k * x) / k * (4 / kPi);
+                break;
+            case Wave::Saw:
+                sum += std::sin(k * x) / k * (2 / kPi);
+                break;
+            case Wave::Triangle:
+                if (k % 2 == 1)
+                    sum +=
+                        ((k / 2) % 2 == 0 ? 1 : -1) * std::sin(k * x) / (k * k) * (8 / (kPi * kPi));
+                break;
+            case Wave::Sine:
+                break;
         }
     }
     return sum;

@@ -34,7 +34,8 @@ PangoLayout* makeLayout(cairo_t* cr, const char* text, const TextStyle& style) {
     pango_layout_set_alignment(layout, style.align == Align::Centre  ? PANGO_ALIGN_CENTER
                                        : style.align == Align::Right ? PANGO_ALIGN_RIGHT
                                                                      : PANGO_ALIGN_LEFT);
-    if (style.lineSpacing != 0) pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * PANGO_SCALE));
+    if (style.lineSpacing != 0)
+        pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * PANGO_SCALE));
     pango_layout_set_markup(layout, text, -1);
     return layout;
 }

@@ -14,8 +14,8 @@ struct TextStyle {
     double pixelSize = 12;
     std::uint32_t colour = 0xFFFFFF;
     Align align = Align::Left;
-    double width = -1;        // wrap width in pixels; -1: one line
-    double lineSpacing = 0;   // extra pixels between lines
+    double width = -1;       // wrap width in pixels; -1: one line
+    double lineSpacing = 0;  // extra pixels between lines
 };
 
 // Draws `text` (pango markup allowed) with its top-left (or top-centre / top-right, by the

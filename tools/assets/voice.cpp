@@ -67,8 +67,14 @@ Key at(double t) {
             const Key& b = kTrack[i];
             double u = (t - a.t) / (b.t - a.t);
             auto l = [u](double x, double y) { return x + (y - x) * u; };
-            return Key{t, l(a.f0, b.f0), l(a.f1, b.f1), l(a.f2, b.f2), l(a.f3, b.f3),
-                       l(a.voice, b.voice), l(a.breath, b.breath), l(a.burst, b.burst),
+            return Key{t,
+                       l(a.f0, b.f0),
+                       l(a.f1, b.f1),
+                       l(a.f2, b.f2),
+                       l(a.f3, b.f3),
+                       l(a.voice, b.voice),
+                       l(a.breath, b.breath),
+                       l(a.burst, b.burst),
                        l(a.burstFreq, b.burstFreq)};
         }
     }

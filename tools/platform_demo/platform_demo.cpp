@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "game_resources.h"
 #include "host.h"
 #include "message_box.h"
 #include "messages.h"
@@ -29,9 +30,9 @@ std::intptr_t patternProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t w
         int width = s.pixels.width, height = s.pixels.height;
         dc.fillRect({0, 0, width, height}, makePixel(0xFF, 0xFF, 0xFF));
         // A checker board of the sixteen colours of the Windows palette, and a fan of lines.
-        const Pixel colours[16] = {
-            0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-            0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+        const Pixel colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 dc.fillRect({12 + x * 28, 12 + y * 28, 26, 26}, colours[(x + y * 4) % 16]);
@@ -69,13 +70,13 @@ std::intptr_t textProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t wp, 
             label.font = systemGuiFont();
             label.font.weight = 700;
             const char* name = names[i];
-            drawText(dc, name, std::strlen(name), {8, 8 + i * 64, width - 16, 16}, label);
+            drawText(dc, name, std::strlen(name), {8, 4 + i * 58, width - 16, 16}, label);
             TextStyle body;
             body.font = systemGuiFont();
             body.alignment = alignments[i];
             body.opaque = true;
             body.background = makePixel(0xFF, 0xFF, 0xE0);
-            PixelRect box{8, 24 + i * 64, width - 16, 42};
+            PixelRect box{8, 19 + i * 58, width - 16, 34};
             drawText(dc, text, std::strlen(text), box, body);
             dc.frameRect({box.left - 1, box.top - 1, box.width + 2, box.height + 2},
                          makePixel(0x80, 0x80, 0x80));
@@ -104,14 +105,14 @@ WindowHandle makeWindow(const char* title, PixelRect client, std::uint32_t style
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
+    registerGameResources();  // the icon of the host window and the captions
     startHost("Platform Demo");
     std::uint32_t document = style::Popup | style::Caption | style::SystemMenu |
                              style::MinimizeBox | style::MaximizeBox | style::SizingFrame;
-    WindowHandle pattern =
-        makeWindow("Pattern", {40, 40, 330, 250}, document, 0, patternProcedure);
-    WindowHandle text = makeWindow("Wrapped Text", {250, 170, 340, 200},
-                                   style::Popup | style::Caption | style::SystemMenu, 0,
-                                   textProcedure);
+    WindowHandle pattern = makeWindow("Pattern", {24, 34, 330, 290}, document, 0, patternProcedure);
+    WindowHandle text =
+        makeWindow("Wrapped Text", {262, 296, 360, 176},
+                   style::Popup | style::Caption | style::SystemMenu, 0, textProcedure);
     showWindow(pattern, ShowCommand::Show);
     showWindow(text, ShowCommand::Show);
 

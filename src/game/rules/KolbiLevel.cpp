@@ -1,9 +1,15 @@
 #include "KolbiLevel.h"
 
 #include "GameAlert.h"
+#include "KolbiSprite.h"
+#include "ZBitMap.h"
 
 KolbiLevel::KolbiLevel()
-    : origin(0, 48), cells{}, piece(nullptr), backPicture(nullptr), cellSprites{},
+    : origin(0, 48),
+      cells{},
+      piece(nullptr),
+      backPicture(nullptr),
+      cellSprites{},
       livesToCollect(0) {}
 
 KolbiLevel::~KolbiLevel() {
@@ -83,5 +89,3 @@ void KolbiLevel::clearLevel() {
     backPicture = unassign(backPicture);
     piece = unassign(piece);
 }
-
-void KolbiLevel::placeObjectImage(std::int16_t, std::int16_t, ObjectCode) {}

@@ -1,0 +1,42 @@
+// Full-screen pictures and the wait for a click or a key.
+#include "FullScreenPictures.h"
+
+#include "KolbiWindow.h"
+#include "ZKeyboard.h"
+#include "ZPath.h"
+#include "ZPicture.h"
+#include "ZTimer.h"
+#include "clock.h"
+#include "input.h"
+
+namespace {
+bool clickOrKeyDown() {
+    // Asking the key table lets the platform take in pending input first.
+    return ZKeyboard::isKeyPressed(platform::vk::LeftButton) || ZKeyboard::isAnyKeyPressed();
+}
+}  // namespace
+
+void showFullScreenPicture(const ZString& name) {
+    if (gameWindow == nullptr) return;
+    ZPath path;
+    path.appendFolder("Data");
+    path.setFileName(name);
+    path.setExtension(0);
+    ZPicture picture;
+    picture.loadFile(path);
+    picture.draw(gameWindow->getBackground(), ZRectangle(0, 0, 640, 480));
+    gameWindow->redrawAll();
+    picture.unload();
+}
+
+void waitForClickOrKey(std::int32_t timeout) {
+    // A press still held from before does not count.
+    while (clickOrKeyDown()) platform::idlePause();
+    if (timeout < 1) {
+        while (!clickOrKeyDown()) platform::idlePause();
+        return;
+    }
+    ZTimer timer;
+    timer.start(static_cast<std::uint32_t>(timeout));
+    while (!clickOrKeyDown() && !timer.hasExpired()) platform::idlePause();
+}

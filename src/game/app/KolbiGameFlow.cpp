@@ -1,0 +1,168 @@
+// The game flow: into a game, from level to level, through a lost piece, and back to the title
+// (through the game-over picture, or after the last level through a word of congratulation).
+#include "FullScreenPictures.h"
+#include "KolbiLevel.h"
+#include "KolbiProgress.h"
+#include "KolbiWindow.h"
+#include "ZApplication.h"
+#include "ZFont.h"
+#include "ZKeyboard.h"
+#include "ZMouse.h"
+#include "ZPath.h"
+#include "ZPicture.h"
+#include "ZSound.h"
+#include "ZSoundManager.h"
+#include "ZStandardColors.h"
+#include "ZText.h"
+#include "ZTimer.h"
+#include "clock.h"
+#include "input.h"
+
+namespace {
+constexpr std::int16_t kFirstLevel = 1;
+constexpr std::int16_t kLastLevel = 100;
+constexpr std::uint32_t kLastLifePause = 2000;
+constexpr std::int32_t kGameOverPictureTime = 5000;
+
+// The menu bar is hidden while a game is in progress. (The framework's menus bring the menu
+// manager's hideActiveMenuBar and showActiveMenuBar; until then there is no bar to hide.)
+void hideMenuBar() {}
+
+void showMenuBar() {}
+
+bool clickOrKeyDown() {
+    return ZKeyboard::isKeyPressed(platform::vk::LeftButton) || ZKeyboard::isAnyKeyPressed();
+}
+
+void dataFile(ZPath& path, const char* name, std::int32_t kind) {
+    path.appendFolder("Data");
+    path.setFileName(name);
+    path.setExtension(kind);
+}
+}  // namespace
+
+void KolbiWindow::startGame() {
+    levelDonePending = false;
+    lifeLostPending = false;
+    leavePending = false;
+    if (levelNumber < kFirstLevel) levelNumber = kFirstLevel;
+    if (levelNumber > kLastLevel) levelNumber = kLastLevel;
+    paused = false;
+    hideMouse();
+    playing = true;
+    refillEnergy();
+    lives = kStartLives;
+    hideMenuBar();
+    level->readLevel(levelNumber);
+    level->buildLevel();
+    inputTimer.start(kInputInterval);
+    resetInput();
+}
+
+void KolbiWindow::doLifeLost() {
+    level->unloadLevel();
+    loseLife();
+    if (lives == 0) {
+        waitRunningIdle(kLastLifePause);
+        signalGameOver();  // the next tick shows the game-over picture
+        return;
+    }
+    // The same level again, from its file: everything the piece changed is back.
+    level->readLevel(levelNumber);
+    refillEnergy();
+    level->buildLevel();
+}
+
+void KolbiWindow::doLevelDone() {
+    level->unloadLevel();
+    if (levelNumber < kLastLevel) {
+        saveLevelProgress(levelNumber);
+        ++levelNumber;
+        // Lives and energy carry over; a new world's tiles come with the read.
+        level->readLevel(levelNumber);
+        level->buildLevel();
+        resetInput();
+        return;
+    }
+    // The last level is done: no level follows. A word of congratulation over the board's
+    // background, then back to the title as after a game over, without the game-over picture.
+    saveLevelProgress(levelNumber);
+    inputTimer.stop();
+    playing = false;
+    {
+        ZPath backPath;
+        dataFile(backPath, "Back", 0);
+        ZPicture back;
+        back.loadFile(backPath);
+        back.draw(getBackground(), ZRectangle(0, 0, 640, 480));
+        back.unload();
+        ZFont font;
+        font.setToDefault();
+        font.setSize(20);
+        font.setStyle(ZFont::Bold);
+        ZText text;
+        text.setFont(font);
+        text.setColor(standardColors().yellow);
+        text.setJustification(1);
+        text.setText("Congratulations! All 100 levels done.");
+        text.drawWithMode(getBackground(), ZRectangle(0, 220, 640, 40), 1, false);
+        redrawAll();
+    }
+    waitRunningIdle(kLastLifePause);
+    waitForClickOrKey(kGameOverPictureTime);
+    if (gSoundManager != nullptr) gSoundManager->stopAll();
+    showFullScreenPicture("TITLED");
+    showMenuBar();
+    showMouse();
+    if (gApplication != nullptr) gApplication->flushInput();
+    levelNumber = kFirstLevel;
+}
+
+void KolbiWindow::doGameOver() {
+    inputTimer.stop();
+    playing = false;
+    level->unloadLevel();
+    showGameOverScreen();
+    if (gSoundManager != nullptr) gSoundManager->stopAll();
+    showFullScreenPicture("TITLED");
+    showMenuBar();
+    showMouse();
+    // Clicks and keys given during the pictures must not reach the menus.
+    if (gApplication != nullptr) gApplication->flushInput();
+    levelNumber = kFirstLevel;
+}
+
+void KolbiWindow::showGameOverScreen() {
+    // Straight onto the screen: black, and the picture at its own size in the middle.
+    const ZRectangle area(0, 0, 640, 480);
+    fillRect(area, standardColors().black);
+    {
+        ZPath picturePath;
+        dataFile(picturePath, "GOVER", 0);
+        ZPicture picture;
+        picture.loadFile(picturePath);
+        ZRectangle place(0, 0, picture.getSize().getWidth(), picture.getSize().getHeight());
+        place.centerIn(area);
+        picture.draw(*this, place);
+        picture.unload();
+    }
+    sounds[0]->stop(false);
+
+    if (!backgroundSounds) {
+        waitForClickOrKey(kGameOverPictureTime);
+        return;
+    }
+    // The spoken title: until it ends, or a click or a key (one still held ends it at once).
+    ZPath soundPath;
+    dataFile(soundPath, "GAMEOVER", 1);
+    auto* spoken = assign(new ZSound());
+    spoken->setFile(soundPath.getFullPath());
+    spoken->play();
+    for (;;) {
+        if (gSoundManager != nullptr) gSoundManager->update();
+        if (clickOrKeyDown() || spoken->hasComplete()) break;
+        platform::idlePause();
+    }
+    spoken->stop(true);
+    unassign(spoken);
+}

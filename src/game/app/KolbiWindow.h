@@ -1,0 +1,164 @@
+// KolbiWindow: the one window the game is played in, a 640 x 480 sprite window. It holds the
+// level, the piece's frames, the current world's tile sprites, the head-up display (energy bar,
+// lives, held-effect icon, status line), the fifteen sounds and the three options. Its idle
+// operation is the play tick: input every 100 ms, the held effect, the requests of the level and
+// the piece (leave, life lost, level done), and the sprite engine's frame.
+#pragma once
+#include <cstdint>
+
+#include "KolbiPlayWindow.h"
+#include "ObjectCode.h"
+#include "ZPoint.h"
+#include "ZSpriteWindow.h"
+#include "ZTimer.h"
+
+class KolbiLevel;
+class KolbiSprite;
+class ZBitMap;
+class ZSound;
+class ZSprite;
+class ZSpriteLayer;
+
+class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
+  public:
+    static constexpr std::int32_t kFullEnergy = 200000;
+    static constexpr std::int32_t kLowEnergy = 50000;
+    static constexpr std::int16_t kMaxLives = 13;
+    static constexpr std::int16_t kStartLives = 5;
+    static constexpr std::uint32_t kInputInterval = 100;  // ms between input steps
+    // Arrow bits of arrowKeys.
+    enum ArrowBits : std::int16_t { UpArrow = 1, DownArrow = 2, RightArrow = 4, LeftArrow = 8 };
+
+    KolbiWindow();
+    ~KolbiWindow() override;
+
+    // The sprite window's drawing, then the lives and the energy while a game runs.
+    void drawContent() override;
+    // The game keys while a game is in progress; any key is declined otherwise.
+    bool doProcessKey(std::int8_t code, std::int16_t modifiers) override;
+    // The play tick.
+    void doIdle() override;
+
+    // --- World tile set ----------------------------------------------------------------------
+    void loadSprites(std::int16_t levelNumber);
+    ZSprite* getSprite(std::int16_t code) override;
+    void releaseSprites();
+
+    // --- Energy, lives, effect icon, status line ---------------------------------------------
+    std::int32_t getEnergy() const override { return energy; }
+    void useEnergy(std::int32_t amount) override;
+    void addEnergy(std::int32_t amount) override;
+    void refillEnergy();
+    void drawEnergy() override;
+    void loseLife();
+    void addLife() override;
+    void drawLives() override;
+    void showEffectIcon(std::int32_t type) override;
+    void hideEffectIcon() override;
+    void drawStatusLine() override;
+
+    // --- Requests ----------------------------------------------------------------------------
+    void signalLevelDone() override;
+    void signalLifeLost() override;
+    void signalGameOver();
+
+    // --- Input -------------------------------------------------------------------------------
+    void readArrowKeys() override;
+    void clearArrowKeys() { arrowKeys = 0; }
+    void steerPiece() override;
+    void resetInput() override;
+    void checkAction();
+    void pauseGame();
+    void resumeGame();
+
+    // --- Game flow ---------------------------------------------------------------------------
+    void setLevelNumber(std::int16_t number) { levelNumber = number; }
+    void startGame();
+    void doLifeLost();
+    void doLevelDone();
+    void doGameOver();
+
+    // --- Options (set by the preferences; the S key changes the two sound options) ----------
+    void setSoundEffects(bool flag) { soundEffects = flag; }
+    void setBackgroundSounds(bool flag) { backgroundSounds = flag; }
+    void setExpertMode(bool flag) { expertMode = flag; }
+    bool getSoundEffects() const override { return soundEffects; }
+    bool getBackgroundSounds() const override { return backgroundSounds; }
+    bool getExpertMode() const override { return expertMode; }
+
+    // --- What the level, the piece, the menus and the dialogs read ----------------------------
+    KolbiLevel* getLevel() override { return level; }
+    KolbiSprite* getPieceTemplate() override { return pieceTemplate; }
+    ZSpriteLayer* getPieceLayer() override { return pieceLayer; }
+    ZSpriteLayer* getEffectLayer() override { return effectLayer; }
+    ZSound* getSound(std::int32_t id) override;
+    std::int16_t getLevelNumber() const { return levelNumber; }
+    std::int16_t getLives() const { return lives; }
+    std::int16_t getCurrentWorld() const { return currentWorld; }
+    bool isPlaying() const { return playing; }
+    bool isPaused() const { return paused; }
+    std::int32_t getEffectIconType() const { return effectIconType; }
+    ZSprite* getEffectIcon() const { return effectIcon; }
+    bool isLowEnergyWarned() const { return lowEnergyWarned; }
+    std::int16_t getArrowKeys() const { return arrowKeys; }
+    std::int16_t getSteerSkip() const { return steerSkip; }
+    const ZPoint& getCentre() const { return centre; }
+    bool isLevelDonePending() const { return levelDonePending; }
+    bool isLifeLostPending() const { return lifeLostPending; }
+    bool isLeavePending() const { return leavePending; }
+    ZBitMap* getEnergyBar() const { return energyBar; }
+    ZSprite* getLifeIcon() const { return lifeIcon; }
+
+    // --- The sprite window, as the rules use it -----------------------------------------------
+    ZBitMap& getBackgroundBitmap() override { return getBackground(); }
+    ZBitMap& getCompositionBitmap() override { return getComposition(); }
+    ZGDevice& getScreenDevice() override { return *this; }
+    void addBackSprite(ZSprite* sprite) override { ZSpriteWindow::addBackSprite(sprite); }
+    void removeBackSprite(ZSprite* sprite) override { ZSpriteWindow::removeBackSprite(sprite); }
+    void removeAllBackSprites() override { ZSpriteWindow::removeAllBackSprites(); }
+    void redrawAll() override { ZSpriteWindow::redrawAll(); }
+    void updateSprites() override { ZSpriteWindow::updateSprites(); }
+    void composeSprites() override { ZSpriteWindow::composeSprites(); }
+    void showSprites() override { ZSpriteWindow::showSprites(); }
+    void runPlayTick() override { doIdle(); }
+
+  private:
+    // The live piece of the level, or none.
+    KolbiSprite* livePiece() const;
+    // The cursor shown or hidden once, whatever was asked before (the platform counts).
+    static void showMouse();
+    static void hideMouse();
+    // The game-over picture and its wait (spoken title or a click, a key or 5 s).
+    void showGameOverScreen();
+
+    std::int16_t levelNumber;
+    KolbiLevel* level;
+    KolbiSprite* pieceTemplate;
+    ZBitMap* energyBar;
+    std::int32_t energy;
+    ZSprite* tileSprites[Life - Field + 1];  // codes 2..20 of the current world
+    ZSprite* effectIcon;
+    std::int32_t effectIconType;
+    ZSprite* lifeIcon;
+    ZSpriteLayer* effectLayer;
+    ZSpriteLayer* pieceLayer;
+    ZSound* sounds[kSoundCount];
+    bool paused;
+    bool playing;
+    ZPoint centre;
+    ZTimer inputTimer;
+    bool levelDonePending;
+    bool lifeLostPending;
+    bool leavePending;
+    std::int16_t lives;
+    std::int16_t currentWorld;
+    bool soundEffects;
+    bool backgroundSounds;
+    bool expertMode;
+    bool lowEnergyWarned;
+    std::int16_t arrowKeys;
+    std::int16_t steerSkip;
+};
+
+// The one game window, kept by the application's start-up (and by tests); null before.
+extern KolbiWindow* gameWindow;

@@ -1,0 +1,273 @@
+// Platform windows: frame geometry, coordinates, z-order, hit codes of the frame parts,
+// painting, and presenting only what changed.
+#include <gtest/gtest.h>
+
+#include "display.h"
+#include "host_fixture.h"
+#include "messages.h"
+#include "windows.h"
+
+using namespace platform;
+
+namespace {
+
+struct FrameCase {
+    const char* name;
+    std::uint32_t style;
+    std::uint32_t extendedStyle;
+    bool menu;
+    int left, top, right, bottom;  // frame thickness on each side
+};
+
+// Windows 95 metrics: 3-pixel dialog frame, 4-pixel sizing frame, 18-pixel caption (16 for a
+// tool window), 19-pixel menu bar, 1-pixel border.
+const FrameCase kFrames[] = {
+    {"bare pop-up", style::Popup, 0, false, 0, 0, 0, 0},
+    {"bordered child", style::Child | style::Border, 0, false, 1, 1, 1, 1},
+    {"dialog frame", style::Popup | style::DialogFrame, 0, false, 3, 3, 3, 3},
+    {"caption", style::Popup | style::Caption, 0, false, 3, 21, 3, 3},
+    {"caption and sizing frame", style::Popup | style::Caption | style::SizingFrame, 0, false, 4,
+     22, 4, 4},
+    {"tool window", style::Popup | style::Caption, extended::ToolWindow, false, 3, 19, 3, 3},
+    {"modal frame without caption", style::Popup, extended::ModalFrame, false, 3, 3, 3, 3},
+    {"caption with menu bar", style::Popup | style::Caption | style::SystemMenu, 0, true, 3, 40, 3,
+     3},
+};
+
+}  // namespace
+
+TEST(WindowFrames, OuterRectangleForClientAndBack) {
+    for (const FrameCase& c : kFrames) {
+        SCOPED_TRACE(c.name);
+        PixelRect client{100, 80, 300, 200};
+        PixelRect outer = outerRectForClient(client, c.style, c.extendedStyle, c.menu);
+        EXPECT_EQ(outer.left, 100 - c.left);
+        EXPECT_EQ(outer.top, 80 - c.top);
+        EXPECT_EQ(outer.right(), 400 + c.right);
+        EXPECT_EQ(outer.bottom(), 280 + c.bottom);
+        PixelRect back = clientRectForOuter(outer, c.style, c.extendedStyle, c.menu);
+        EXPECT_TRUE(sameRect(back, client));
+    }
+}
+
+TEST_F(HostTest, ClientAndScreenCoordinatesOfWindowsAndChildren) {
+    WindowHandle w = makeWindow({100, 80, 300, 200}, kDocumentStyle);
+    EXPECT_TRUE(sameRect(getClientRect(w), PixelRect{0, 0, 300, 200}));
+    EXPECT_TRUE(sameRect(getWindowRect(w), PixelRect{96, 58, 308, 226}));
+    int x = 10, y = 20;
+    clientToScreen(w, &x, &y);
+    EXPECT_EQ(x, 110);
+    EXPECT_EQ(y, 100);
+    screenToClient(w, &x, &y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+
+    WindowDescription d;
+    d.style = style::Child | style::Border | style::Visible;
+    d.parent = w;
+    d.outer = {30, 40, 50, 20};
+    WindowHandle child = createWindow(d);
+    ASSERT_NE(child, 0u);
+    EXPECT_EQ(getParent(child), w);
+    EXPECT_TRUE(sameRect(getWindowRect(child), PixelRect{130, 120, 50, 20}));
+    x = 0, y = 0;
+    clientToScreen(child, &x, &y);  // inside the child's one-pixel border
+    EXPECT_EQ(x, 131);
+    EXPECT_EQ(y, 121);
+    EXPECT_EQ(windowFromPoint(140, 130), child);
+    EXPECT_EQ(windowFromPoint(200, 200), w);
+    EXPECT_EQ(windowFromPoint(5, 5), 0u);  // the desktop
+    enableWindow(child, false);
+    EXPECT_EQ(windowFromPoint(140, 130), w);  // a disabled child lets clicks reach its parent
+
+    // Moving the parent carries the child along.
+    moveWindow(w, 0, 0, 308, 226, false);
+    EXPECT_TRUE(sameRect(getWindowRect(child), PixelRect{34, 62, 50, 20}));
+    // Destroying the parent destroys the child.
+    destroyWindow(w);
+    EXPECT_FALSE(isWindow(child));
+}
+
+namespace {
+std::vector<WindowHandle> frontToBack() {
+    std::vector<WindowHandle> out;
+    for (WindowHandle h = getTopWindow(); h != 0; h = getWindowBehind(h)) out.push_back(h);
+    return out;
+}
+}  // namespace
+
+TEST_F(HostTest, ZOrderPlacesWindowsAndKeepsTopmostAndOwnedWindowsInFront) {
+    WindowDescription d;
+    d.style = style::Popup | style::Caption;
+    WindowHandle a = createWindow(d), b = createWindow(d), c = createWindow(d);
+    EXPECT_EQ(frontToBack(), (std::vector<WindowHandle>{c, b, a}));  // newest in front
+    bringWindowToTop(a);
+    EXPECT_EQ(frontToBack(), (std::vector<WindowHandle>{a, c, b}));
+    placeWindowBehind(a, b);
+    EXPECT_EQ(frontToBack(), (std::vector<WindowHandle>{c, b, a}));
+    sendWindowToBottom(c);
+    EXPECT_EQ(frontToBack(), (std::vector<WindowHandle>{b, a, c}));
+    EXPECT_EQ(getActiveWindow(), 0u);  // none of this activates
+
+    d.extendedStyle = extended::Topmost;
+    WindowHandle top = createWindow(d);
+    bringWindowToTop(c);
+    EXPECT_EQ(frontToBack().front(), top);
+    EXPECT_EQ(frontToBack()[1], c);
+
+    d.extendedStyle = 0;
+    d.owner = b;
+    WindowHandle owned = createWindow(d);
+    sendWindowToBottom(owned);  // an owned window cannot go behind its owner
+    auto order = frontToBack();
+    auto position = [&](WindowHandle h) { return std::find(order.begin(), order.end(), h); };
+    EXPECT_LT(position(owned), position(b));
+    destroyWindow(b);  // takes the owned window along
+    EXPECT_FALSE(isWindow(owned));
+}
+
+TEST_F(HostTest, ActivationRedrawsCaptionsInTheActiveAndInactiveColours) {
+    WindowHandle a = makeWindow({40, 40, 200, 100}, kDocumentStyle);
+    WindowHandle b = makeWindow({300, 40, 200, 100}, kDocumentStyle);
+    EXPECT_EQ(getActiveWindow(), b);
+    EXPECT_EQ(getFocus(), b);
+    PixelView display = displayPixels();
+    // Caption pixels just left of the boxes (no text there).
+    EXPECT_EQ(pixelRGB(display.row(30)[480]), makePixel(0, 0, 0x80));
+    EXPECT_EQ(pixelRGB(display.row(30)[180]), makePixel(0x80, 0x80, 0x80));
+    setActiveWindow(a);
+    display = displayPixels();
+    EXPECT_EQ(pixelRGB(display.row(30)[480]), makePixel(0x80, 0x80, 0x80));
+    EXPECT_EQ(pixelRGB(display.row(30)[180]), makePixel(0, 0, 0x80));
+    auto activations = received({message::Activate});
+    ASSERT_GE(activations.size(), 2u);
+    EXPECT_EQ(activations[activations.size() - 2].window, b);  // b hears it lost first
+    EXPECT_EQ(activations[activations.size() - 2].wParam, 0u);
+    EXPECT_EQ(activations.back().window, a);
+    EXPECT_EQ(activations.back().wParam, 1u);
+    // Hiding the active window hands activation on.
+    showWindow(a, ShowCommand::Hide);
+    EXPECT_EQ(getActiveWindow(), b);
+}
+
+TEST_F(HostTest, HitCodesOfTheFrameParts) {
+    // Client 300 x 200 at (100, 80): outer (96, 58) - (404, 284); caption band y 62..79.
+    WindowHandle w = makeWindow({100, 80, 300, 200}, kDocumentStyle);
+    struct Point {
+        int x, y, code;
+    };
+    const Point points[] = {
+        {200, 150, hit::Client},        {200, 70, hit::Caption},        {390, 70, hit::Close},
+        {370, 70, hit::MaximizeButton}, {354, 70, hit::MinimizeButton}, {105, 70, hit::SystemMenu},
+        {97, 150, hit::Left},           {402, 150, hit::Right},         {200, 59, hit::Top},
+        {200, 282, hit::Bottom},        {97, 60, hit::TopLeft},         {402, 60, hit::TopRight},
+        {97, 282, hit::BottomLeft},     {402, 282, hit::BottomRight},   {100, 282, hit::BottomLeft},
+        {95, 150, hit::Nowhere},        {405, 150, hit::Nowhere},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(frameHitTest(w, p.x, p.y), p.code);
+        EXPECT_EQ(sendMessage(w, message::NcHitTest, 0, packPoint(p.x, p.y)), p.code);
+    }
+    // Without a sizing frame the frame is plain border, and a dialog frame shows no icon.
+    WindowHandle dialog =
+        makeWindow({100, 320, 200, 100}, style::Popup | style::Caption | style::SystemMenu,
+                   extended::ModalFrame);
+    EXPECT_EQ(frameHitTest(dialog, 98, 350), hit::Border);
+    EXPECT_EQ(frameHitTest(dialog, 105, 308), hit::Caption);
+    EXPECT_EQ(frameHitTest(dialog, 290, 308), hit::Close);
+}
+
+TEST_F(HostTest, InvalidAreasArePaintedWhenTheQueueIsEmpty) {
+    WindowHandle w = makeWindow({10, 30, 100, 60}, style::Popup | style::Caption);
+    runQueue();  // the first paint
+    messages.clear();
+    taken.clear();
+    PixelRect area{5, 6, 20, 10};
+    invalidateRect(w, &area, true);
+    PixelRect more{40, 6, 10, 10};
+    invalidateRect(w, &more, false);
+    Message m;
+    ASSERT_TRUE(takeMessage(&m));
+    EXPECT_EQ(m.message, message::Paint);
+    EXPECT_EQ(m.window, w);
+    PaintSession s = beginPaint(w);
+    EXPECT_TRUE(sameRect(s.area, (PixelRect{5, 6, 45, 10})));  // the update area is one rectangle
+    EXPECT_FALSE(s.erase);                                     // erased by the default procedure
+    endPaint(s);
+    EXPECT_FALSE(takeMessage(&m));
+    // Validating a part leaves the rest to paint.
+    invalidateRect(w, nullptr, false);
+    PixelRect top{0, 0, 100, 20};
+    validateRect(w, &top);
+    PixelRect left;
+    ASSERT_TRUE(getUpdateRect(w, &left));
+    EXPECT_TRUE(sameRect(left, (PixelRect{0, 20, 100, 40})));
+    // A hidden window is not painted until shown.
+    showWindow(w, ShowCommand::Hide);
+    EXPECT_FALSE(takeMessage(&m));
+    showWindow(w, ShowCommand::ShowNoActivate);
+    ASSERT_TRUE(takeMessage(&m));
+    EXPECT_EQ(m.message, message::Paint);
+}
+
+TEST_F(HostTest, PresentsOnlyTheAreasThatChanged) {
+    WindowHandle w = makeWindow({100, 100, 200, 100}, style::Popup | style::Caption);
+    runQueue();
+    presentDisplay();
+    presentDisplay();
+    EXPECT_TRUE(lastPresentedAreas().empty());  // nothing changed since
+
+    PixelView pixels = getWindowPixels(w);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 30; x < 50; ++x) pixels.row(y)[x] = makePixel(0xFF, 0, 0);
+    markWindowDrawn(w, {30, 10, 20, 10});
+    presentDisplay();
+    ASSERT_EQ(lastPresentedAreas().size(), 1u);
+    EXPECT_TRUE(sameRect(lastPresentedAreas()[0], (PixelRect{130, 110, 20, 10})));
+    EXPECT_EQ(pixelRGB(displayPixels().row(115)[140]), makePixel(0xFF, 0, 0));
+
+    // Moving a window changes where it was and where it is now.
+    PixelRect before = getWindowRect(w);
+    moveWindow(w, 300, 300, before.width, before.height, false);
+    presentDisplay();
+    PixelRect shown{};
+    for (const PixelRect& r : lastPresentedAreas()) shown = unionRects(shown, r);
+    EXPECT_TRUE(sameRect(shown, unionRects(before, getWindowRect(w))));
+    EXPECT_EQ(pixelRGB(displayPixels().row(115)[140]), makePixel(0, 0x80, 0x80));  // desktop
+}
+
+TEST_F(HostTest, DisplayModeChangeResizesTheVirtualDisplay) {
+    EXPECT_EQ(displayWidth(), 640);
+    EXPECT_EQ(displayHeight(), 480);
+    EXPECT_TRUE(changeDisplayMode(800, 600, 16));
+    EXPECT_EQ(displayWidth(), 800);
+    EXPECT_EQ(displayDepth(), 16);
+    PixelView v = displayPixels();
+    EXPECT_EQ(v.width, 800);
+    EXPECT_EQ(v.height, 600);
+    EXPECT_FALSE(changeDisplayMode(100000, 600, 16));
+    EXPECT_EQ(displayWidth(), 800);
+    EXPECT_TRUE(changeDisplayMode(640, 480, 32));
+}
+
+TEST_F(HostTest, MaximiseAndMinimiseKeepTheRestoredRectangle) {
+    WindowHandle w = makeWindow({100, 100, 200, 100}, kDocumentStyle);
+    PixelRect restored = getWindowRect(w);
+    showWindow(w, ShowCommand::Maximize);
+    EXPECT_TRUE(isMaximized(w));
+    EXPECT_TRUE(sameRect(getClientRect(w), (PixelRect{0, 0, 640, 480})));
+    showWindow(w, ShowCommand::Restore);
+    EXPECT_TRUE(sameRect(getWindowRect(w), restored));
+    showWindow(w, ShowCommand::Minimize);
+    EXPECT_TRUE(isMinimized(w));
+    EXPECT_FALSE(isWindowVisible(w));
+    EXPECT_NE(getActiveWindow(), w);
+    showWindow(w, ShowCommand::Restore);
+    EXPECT_TRUE(isWindowVisible(w));
+    auto sizes = received({message::Size});
+    ASSERT_GE(sizes.size(), 4u);
+    EXPECT_EQ(sizes[0].wParam, sizeKind::Maximized);
+    EXPECT_EQ(pointX(sizes[0].lParam), 640);
+    EXPECT_EQ(sizes[2].wParam, sizeKind::Minimized);
+}
