@@ -14,6 +14,7 @@
 #include "game_fixture.h"
 #include "host.h"
 #include "input.h"
+#include "messages.h"
 
 namespace {
 namespace vk = platform::vk;
@@ -187,8 +188,14 @@ TEST_F(GameFlow, TheQKeyLeavesPlayForTheTitleAndLevelOne) {
     play([&](KolbiWindow& window) {
         window.setLevelNumber(7);
         window.startGame();
+        // A key pressed while the pictures are up ends the wait and reaches nothing after it.
+        scriptInput(
+            {{[&] { return !window.isPlaying(); }, [] { platform::injectKeyStroke('M', "m"); }}});
         typeKey('Q', "q");
         ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+        platform::Message message;
+        EXPECT_FALSE(platform::takeMessage(&message, 0, platform::message::KeyFirst,
+                                           platform::message::KeyLast));
         EXPECT_EQ(window.getLevelNumber(), 1);
         EXPECT_TRUE(showsTitle());
         EXPECT_EQ(window.getLives(), 5) << "kept until the next game";
