@@ -230,6 +230,18 @@ static Edges visibleEdges(const PixelRect& area, int originX, int originY, const
     return intersect(e, edgesOf(clip));
 }
 
+void DrawingContext::setDamageListener(DamageListener listener, void* user) {
+    damageListener_ = listener;
+    damageUser_ = user;
+}
+
+void DrawingContext::reportDamage(const PixelRect& targetArea) const {
+    if (damageListener_ == nullptr) return;
+    const PixelRect r = intersectRects(targetArea, clip_);
+    if (!r.empty()) damageListener_(damageUser_, r);
+}
+
+// Edges inside the target always fit in int.
 static PixelRect rectOf(const Edges& e) {
     return PixelRect{static_cast<int>(e.left), static_cast<int>(e.top),
                      static_cast<int>(e.right - e.left), static_cast<int>(e.bottom - e.top)};
@@ -243,6 +255,7 @@ void DrawingContext::fillRect(const PixelRect& area, Pixel colour) {
         record_->commands.emplace_back(DrawingRecord::Fill{rectOf(e), colour & rgbMask});
         return;
     }
+    reportDamage(rectOf(e));
     const Pixel value = colour & rgbMask;
     const int count = static_cast<int>(e.right - e.left);
     for (long long y = e.top; y < e.bottom; ++y) {
@@ -269,6 +282,7 @@ void DrawingContext::invertRect(const PixelRect& area) {
         record_->commands.emplace_back(DrawingRecord::Invert{rectOf(e)});
         return;
     }
+    reportDamage(rectOf(e));
     for (long long y = e.top; y < e.bottom; ++y) {
         Pixel* p = target_.row(static_cast<int>(y));
         for (long long x = e.left; x < e.right; ++x) p[x] = ~p[x] & rgbMask;
@@ -347,6 +361,14 @@ void DrawingContext::lineTo(int x, int y, Pixel colour, int penWidth) {
         kLo = std::max(kLo, major0 - (clipMajorHi - 1));
         kHi = std::min(kHi, major0 - clipMajorLo);
     }
+    if (kLo > kHi) return;
+    if (damageListener_ != nullptr) {
+        // The band the columns kLo..kHi can touch: the whole clip across, those columns along.
+        const long long a = major0 + majorSign * kLo, b = major0 + majorSign * kHi;
+        const long long lo = std::min(a, b), hi = std::max(a, b) + 1;
+        reportDamage(steep ? rectOf(intersect(Edges{clip.left, lo, clip.right, hi}, clip))
+                           : rectOf(intersect(Edges{lo, clip.top, hi, clip.bottom}, clip)));
+    }
     const Pixel value = colour & rgbMask;
     for (long long k = kLo; k <= kHi; ++k) {
         const long long iLo = std::max<long long>(0, k + half - w + 1);
@@ -388,6 +410,7 @@ void DrawingContext::transfer(int destX, int destY, const PixelView& source, con
     const long long sy = src.top + (dst.top - dTop);
     const int count = static_cast<int>(dst.right - dst.left);
     const int rows = static_cast<int>(dst.bottom - dst.top);
+    reportDamage(rectOf(dst));
 
     // When the destination lies after the source in memory (the same block), walk backwards.
     const Pixel* firstSource = source.row(static_cast<int>(sy)) + sx;
@@ -427,6 +450,7 @@ void DrawingContext::stretch(const PixelRect& to, const PixelView& source, const
     }
     const Edges dest = visibleEdges(to, originX_, originY_, clip_);
     if (dest.empty()) return;
+    reportDamage(rectOf(dest));
     const long long toLeft = static_cast<long long>(to.left) + originX_;
     const long long toTop = static_cast<long long>(to.top) + originY_;
 
@@ -468,6 +492,7 @@ void DrawingContext::transferMasked(int destX, int destY, const PixelView& image
     const long long sx = src.left + (dst.left - dLeft);
     const long long sy = src.top + (dst.top - dTop);
     const int count = static_cast<int>(dst.right - dst.left);
+    reportDamage(rectOf(dst));
     for (long long y = dst.top; y < dst.bottom; ++y) {
         Pixel* d = target_.row(static_cast<int>(y)) + dst.left;
         const Pixel* s = image.row(static_cast<int>(sy + (y - dst.top))) + sx;

@@ -144,6 +144,15 @@ class DrawingContext {
     void stretchMasked(const PixelRect& to, const PixelView& image, const PixelView& mask,
                        const PixelRect& from);
 
+    // --- Damage ---
+    // The listener hears of every area a drawing operation may have changed, in target pixels
+    // and cut to the clip, so that a window's drawing outside a paint reaches the display as
+    // just those rectangles. attach and release keep it; null removes it.
+    using DamageListener = void (*)(void* user, const PixelRect& targetArea);
+    void setDamageListener(DamageListener listener, void* user);
+    // Tells the listener of an area changed by code that writes the pixels itself (text).
+    void reportDamage(const PixelRect& targetArea) const;
+
   private:
     void recordLine(long long x0, long long y0, bool steep, long long majorOffset,
                     long long minorOffset, long long penWidth, Pixel colour);
@@ -151,6 +160,8 @@ class DrawingContext {
                      RasterOp op);
 
     PixelView target_;
+    DamageListener damageListener_ = nullptr;
+    void* damageUser_ = nullptr;
     std::unique_ptr<Pixel[]> owned_;
     std::unique_ptr<DrawingRecord> record_;
     PixelRect bounds_;  // (0, 0, width, height) of the target or the recording

@@ -2,14 +2,13 @@
 // modal loop that runs until it is dismissed.
 #include "message_box.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "display.h"
+#include "drawing.h"
 #include "host.h"
+#include "icon.h"
 #include "input.h"
 #include "messages.h"
 #include "ui_text.h"
@@ -24,7 +23,7 @@ constexpr Pixel kFace = makePixel(0xC0, 0xC0, 0xC0);
 constexpr Pixel kShadow = makePixel(0x80, 0x80, 0x80);
 
 constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
+constexpr int kIconSize = standardIconSize;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kWidestText = 420;
@@ -86,92 +85,27 @@ void drawButton(PixelView v, const Box& box) {
     }
 }
 
-void setColour(cairo_t* cr, Pixel p) {
-    cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
-                         (p & 0xFF) / 255.0);
-}
-
-// The three icons of the Windows 95 message box, drawn at 32 x 32 with a soft grey shadow.
+// The box shows the system's standard icons at 32 x 32 (shared with the framework's icons).
 void drawIcon(PixelView v, int x0, int y0, MessageBoxIcon icon) {
-    if (icon == MessageBoxIcon::None) return;
-    PixelView area{v.row(y0) + x0, kIconSize, kIconSize, v.stride};
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(area.pixels), CAIRO_FORMAT_RGB24, area.width, area.height,
-        area.stride * 4);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_line_width(cr, 1.0);
+    StandardIcon which = StandardIcon::Information;
     switch (icon) {
-        case MessageBoxIcon::Error: {
-            setColour(cr, kShadow);
-            cairo_arc(cr, 17.5, 17.5, 13.5, 0, 2 * M_PI);
-            cairo_fill(cr);
-            setColour(cr, makePixel(0xFF, 0x00, 0x00));
-            cairo_arc(cr, 15.5, 15.5, 13.5, 0, 2 * M_PI);
-            cairo_fill_preserve(cr);
-            setColour(cr, makePixel(0x80, 0x00, 0x00));
-            cairo_stroke(cr);
-            setColour(cr, kWhite);
-            cairo_set_line_width(cr, 3.5);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-            cairo_move_to(cr, 10.5, 10.5);
-            cairo_line_to(cr, 20.5, 20.5);
-            cairo_move_to(cr, 20.5, 10.5);
-            cairo_line_to(cr, 10.5, 20.5);
-            cairo_stroke(cr);
-            break;
-        }
-        case MessageBoxIcon::Warning: {
-            setColour(cr, kShadow);
-            cairo_move_to(cr, 18.0, 4.0);
-            cairo_line_to(cr, 31.0, 29.0);
-            cairo_line_to(cr, 5.0, 29.0);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            setColour(cr, makePixel(0xFF, 0xFF, 0x00));
-            cairo_move_to(cr, 15.5, 1.5);
-            cairo_line_to(cr, 29.5, 27.5);
-            cairo_line_to(cr, 1.5, 27.5);
-            cairo_close_path(cr);
-            cairo_fill_preserve(cr);
-            setColour(cr, kBlack);
-            cairo_stroke(cr);
-            cairo_rectangle(cr, 14.0, 9.0, 3.0, 11.0);
-            cairo_rectangle(cr, 14.0, 22.0, 3.0, 3.0);
-            cairo_fill(cr);
-            break;
-        }
-        case MessageBoxIcon::Information: {
-            // A speech balloon with a blue "i".
-            setColour(cr, kShadow);
-            cairo_arc(cr, 17.5, 15.5, 13.0, 0, 2 * M_PI);
-            cairo_fill(cr);
-            auto balloon = [&](double dx, double dy) {
-                cairo_new_path(cr);
-                cairo_arc(cr, 15.5 + dx, 13.5 + dy, 13.0, 0.65 * M_PI, 2.45 * M_PI);
-                cairo_line_to(cr, 9.0 + dx, 30.0 + dy);
-                cairo_close_path(cr);
-            };
-            balloon(2, 2);
-            cairo_fill(cr);
-            balloon(0, 0);
-            setColour(cr, kWhite);
-            cairo_fill_preserve(cr);
-            setColour(cr, kBlack);
-            cairo_stroke(cr);
-            setColour(cr, makePixel(0x00, 0x00, 0xFF));
-            cairo_rectangle(cr, 14.0, 6.0, 3.0, 3.0);
-            cairo_rectangle(cr, 14.0, 11.0, 3.0, 10.0);
-            cairo_rectangle(cr, 12.0, 11.0, 3.0, 2.0);
-            cairo_rectangle(cr, 12.0, 20.0, 7.0, 2.0);
-            cairo_fill(cr);
-            break;
-        }
         case MessageBoxIcon::None:
+            return;
+        case MessageBoxIcon::Error:
+            which = StandardIcon::Error;
+            break;
+        case MessageBoxIcon::Warning:
+            which = StandardIcon::Warning;
+            break;
+        case MessageBoxIcon::Information:
+            which = StandardIcon::Information;
             break;
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    cairo_surface_destroy(s);
+    const MaskedIcon& image = standardIcon(which);
+    DrawingContext context;
+    context.attach(v);
+    context.transferMasked(x0, y0, image.image.view(), image.mask.view(),
+                           PixelRect{0, 0, image.width(), image.height()});
 }
 
 void paintBox(WindowHandle window, Box& box) {

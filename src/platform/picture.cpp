@@ -313,6 +313,20 @@ bool readPackedPictureSize(const unsigned char* data, std::size_t size, int* wid
     return true;
 }
 
+bool readPackedPictureLayout(const unsigned char* data, std::size_t size,
+                             PackedPictureLayout* layout) {
+    Header h;
+    if (layout == nullptr || !parseHeader(data, size, &h)) return false;
+    layout->width = h.width;
+    layout->height = h.height;
+    layout->topDown = h.topDown;
+    layout->bitsPerPixel = h.bitsPerPixel;
+    layout->compressed = h.compression == Rle8 || h.compression == Rle4;
+    layout->pixelOffset = h.pixelOffset;
+    layout->rowBytes = static_cast<std::size_t>(rowBytesOf(h));
+    return true;
+}
+
 std::vector<unsigned char> encodePictureFile(const PixelView& pixels) {
     std::vector<unsigned char> out;
     if (pixels.empty()) return out;

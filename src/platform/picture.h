@@ -22,6 +22,10 @@ struct Picture {
 
     bool empty() const { return pixels.empty(); }
     PixelView view() { return PixelView{pixels.data(), width, height, width}; }
+    // A view for reading only (the source of a block transfer).
+    PixelView view() const {
+        return PixelView{const_cast<Pixel*>(pixels.data()), width, height, width};
+    }
     void clear() {
         width = height = 0;
         pixels.clear();
@@ -49,6 +53,21 @@ bool decodePictureFile(const unsigned char* data, std::size_t size, Picture* out
 // Width and height of a packed DIB, checked as the decoder checks the whole header (the height
 // made positive); false when the header is not acceptable.
 bool readPackedPictureSize(const unsigned char* data, std::size_t size, int* width, int* height);
+
+// Where the parts of a packed DIB lie, as the decoder finds them (for readers of formats built
+// on it, such as icons, which keep a mask after the rows).
+struct PackedPictureLayout {
+    int width = 0;
+    int height = 0;  // made positive
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    bool compressed = false;      // RLE: the rows have no fixed size
+    std::size_t pixelOffset = 0;  // the first byte of the pixel rows
+    std::size_t rowBytes = 0;     // bytes of one uncompressed row, padding included
+};
+// False when the header is not acceptable (the rows themselves are not checked).
+bool readPackedPictureLayout(const unsigned char* data, std::size_t size,
+                             PackedPictureLayout* layout);
 
 // A whole .BMP file (14-byte file header, 40-byte info header, bottom-up 24-bit rows) holding
 // the pixels of the view; empty for an empty view. For test fixtures and tools.

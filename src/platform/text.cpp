@@ -127,6 +127,7 @@ void drawText(DrawingContext& context, const char* text, std::size_t length, con
     }
     cairo_surface_destroy(surface);
 
+    context.reportDamage(visible);
     // cairo may leave its own value in the unused top byte; the platform's pixels keep it 0.
     for (int y = 0; y < visible.height; ++y) {
         Pixel* row = target.row(visible.top + y) + visible.left;

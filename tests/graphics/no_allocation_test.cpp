@@ -1,28 +1,64 @@
 // The drawing operations run on the frame path: none of them may allocate. This program counts
-// every allocation through operator new while a flag is up.
+// every allocation through operator new while a flag is up, and the framework's memory blocks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "ZBitMap.h"
 #include "ZGDevice.h"
+#include "ZIcon.h"
+#include "ZPicture.h"
+#include "ZSprite.h"
+#include "ZSpriteFrame.h"
 #include "ZText.h"
 #include "drawing.h"
+#include "memory_blocks.h"
+#include "resources.h"
 
 namespace {
 bool counting = false;
 long allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every form of the global allocation operators, so that each block is freed by its partner.
+namespace {
+void* countedBlock(std::size_t size) {
     if (counting) ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = countedBlock(size)) return block;
     throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* block = countedBlock(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedBlock(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedBlock(size);
 }
 void operator delete(void* block) noexcept {
     std::free(block);
 }
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
 void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
     std::free(block);
 }
 
@@ -64,6 +100,66 @@ TEST(ZGDevice, DrawingOperationsDoNotAllocate) {
     counting = false;
     EXPECT_EQ(shapes, 0);
     EXPECT_EQ(allocations, 0);
+}
+
+// Bitmaps, sprites, pictures and icons as the sprite window and the screens draw them: once
+// loaded, drawing them takes no memory of either kind.
+TEST(ZBitMap, DrawingBitmapsSpritesPicturesAndIconsDoesNotAllocate) {
+    platform::DrawingContext context;
+    ASSERT_TRUE(context.createBitmap(128, 128));
+    ZGDevice device;
+    device.setDeviceContext(&context);
+
+    auto* frame = new ZSpriteFrame;
+    frame->create(ZSize(32, 32));
+    frame->createMask();
+    ZBitMap opaque;
+    opaque.create(ZSize(16, 16));
+    ZSprite sprite;
+    sprite.addFrame(frame);
+    sprite.addFrame(new ZSpriteFrame);
+    sprite.setFramePeriod(2);
+    sprite.setMovePeriod(3);
+
+    // A 2 x 2 bitmap resource as the picture.
+    static const unsigned char dib[] = {
+        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,  0,  0,  0, 0,
+        0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3,  4, 5, 6, 0, 0, 7,  8, 9, 10, 11, 12, 0, 0};
+    static const platform::ResourceEntry table[] = {{"BITMAP", 4300, dib, sizeof dib}};
+    platform::registerResources(table, 1);
+    ZPicture picture;
+    picture.setResource(4300);
+    picture.load();
+    ASSERT_TRUE(picture.isLoaded());
+    ZIcon icon;
+    icon.setIconId(ZIcon::WarningIcon);
+    icon.load();
+    ASSERT_TRUE(icon.isLoaded());
+
+    const unsigned long long blocks = platform::allocatedBlockCount();
+    counting = true;
+    allocations = 0;
+    for (int i = 0; i < 3; ++i) {
+        frame->drawTo(device, ZRectangle(10 + i, 10, 32, 32));
+        frame->drawTo(device, ZRectangle(0, 0, 64, 48));
+        frame->copyTo(device, ZRectangle(4, 4, 8, 8), ZRectangle(50, 50, 8, 8));
+        opaque.drawTo(device, ZRectangle(70, 70, 16, 16));
+        opaque.copyTo(device, ZRectangle(0, 0, 8, 8), ZRectangle(0, 0, 24, 24));
+        sprite.countDown();
+        sprite.nextFrame();
+        sprite.setFrame(0);
+        sprite.moveTo(20 + i, 30);
+        sprite.move();
+        sprite.draw(device);
+        sprite.drawPart(device, ZRectangle(0, 0, 8, 8), ZRectangle(90, 90, 8, 8));
+        picture.draw(device, ZRectangle(0, 0, 128, 128));
+        icon.draw(device, ZRectangle(40, 40, 32, 32));
+        icon.draw(device, ZRectangle(40, 40, 48, 48));
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(platform::allocatedBlockCount(), blocks);
+    device.clearDeviceContext();
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "KolbiLevel.h"
 #include "level_file.h"
 #include "level_source.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +28,6 @@ std::string levelText(std::initializer_list<std::string> rows, const std::string
     }
     for (; n < 13; ++n) text += std::string(20, '.') + "\n";
     return text;
-}
-
-// A scratch folder of the test, emptied first.
-fs::path scratch(const std::string& name) {
-    fs::path dir = fs::current_path() / ("level_compiler_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
 }
 
 void writeFile(const fs::path& path, const std::string& text) {
@@ -62,7 +56,7 @@ Outcome runCompiler(const fs::path& dir, const std::string& args) {
 TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
     const std::string good = "S##X";
     std::string tooLong = levelText({good});
-    tooLong.replace(tooLong.find('\n', 21 * 3), 0, "..");  // row 4 gets 22 cells
+    tooLong.insert(tooLong.find('\n', 21 * 3), "..");  // row 4 gets 22 cells
     std::string tooManyRows = levelText({good}) + std::string(20, '.') + "\n";
     std::string tooFewRows =
         "; two rows only\n" + std::string(20, '#') + "\n" + "S##X" + std::string(16, '#') + "\n";
@@ -76,7 +70,7 @@ TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
         {"unknown character after a comment", levelText({good, "#\t#"}, "; title\n; more\n"),
          "bad.txt:4:2: unknown character byte 0x9"},
         {"row too long", tooLong, "bad.txt:4:21: grid row has 22 cells, a row has 20"},
-        {"row too short", levelText({good, "#####"}).replace(21, 20, "#####"),
+        {"row too short", levelText({good, "#####"}).erase(21 + 5, 15),
          "bad.txt:2:6: grid row has 5 cells, a row has 20"},
         {"too many rows", tooManyRows, "bad.txt:14:1: more than 13 grid rows"},
         {"too few rows", tooFewRows, "bad.txt:4:1: only 2 grid rows, a level has 13"},
@@ -90,7 +84,8 @@ TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
     for (const Case& c : cases) {
         leveltext::Level level;
         std::vector<leveltext::Problem> problems;
-        fs::path dir = scratch("refuse");
+        TempFolder temp;
+        const fs::path& dir = temp.path();
         writeFile(dir / "bad.txt", c.text);
         EXPECT_FALSE(leveltext::loadLevel((dir / "bad.txt").string(), level, problems)) << c.what;
         ASSERT_FALSE(problems.empty()) << c.what;
@@ -101,7 +96,8 @@ TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
 }
 
 TEST(LevelCompiler, TheProgramNamesTheFileLineAndColumnAndWritesNothing) {
-    fs::path dir = scratch("program");
+    TempFolder temp;
+    const fs::path& dir = temp.path();
     fs::create_directories(dir / "levels");
     fs::create_directories(dir / "out");
     writeFile(dir / "levels" / "011.txt", levelText({"S##X"}));
@@ -122,7 +118,8 @@ TEST(LevelCompiler, TheProgramNamesTheFileLineAndColumnAndWritesNothing) {
 }
 
 TEST(LevelCompiler, RefusesFileNamesThatAreNoLevelNumber) {
-    fs::path dir = scratch("names");
+    TempFolder temp;
+    const fs::path& dir = temp.path();
     fs::create_directories(dir / "out");
     for (const char* name : {"000.txt", "101.txt", "first.txt", "12.txt", "012.txt"})
         writeFile(dir / name, levelText({"S##X"}));
@@ -134,31 +131,34 @@ TEST(LevelCompiler, RefusesFileNamesThatAreNoLevelNumber) {
         EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
 }
 
-TEST(LevelCompiler, WritesTheGridAsBigEndianCodesInRowOrder) {
-    fs::path dir = scratch("write");
-    fs::create_directories(dir / "out");
+TEST(LevelCompiler, WritesAFileTheGameReadsBackToTheSameGrid) {
+    TempFolder temp(true);  // the game reads Data/Levels below the current folder
+    const fs::path& dir = temp.path();
+    fs::create_directories(dir / "Data" / "Levels");
     // Every character of the legend once, from cell 0 on; row 12 ends with a second exit.
     std::string all;
     for (const leveltext::LegendEntry& e : leveltext::legend()) all += e.character;
     std::string text = levelText({all.substr(0, 20), all.substr(20)});
-    text.replace(12 * 21 + 19, 1, "X");
+    text[12 * 21 + 19] = 'X';
     writeFile(dir / "007.txt", text);
-    Outcome run = runCompiler(dir, "--out out 007.txt");
+    Outcome run = runCompiler(dir, "--out Data/Levels 007.txt");
     ASSERT_EQ(run.status, 0) << run.output;
-    fs::path file = dir / "out" / "Level7D.DAT";
+
+    fs::path file = dir / "Data" / "Levels" / "Level7D.DAT";
     ASSERT_EQ(fs::file_size(file), 1040u);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto codeAt = [&](int index) {
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * index;
-        return static_cast<ObjectCode>(static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 |
-                                       b[2] << 8 | b[3]);
-    };
-    for (std::size_t i = 0; i < leveltext::legend().size(); ++i)
-        EXPECT_EQ(codeAt(static_cast<int>(i)), leveltext::legend()[i].code);
-    EXPECT_EQ(codeAt(21), Empty);
-    EXPECT_EQ(codeAt(259), End);
+    // Big-endian codes in row order: the exit (15) is the file's last word.
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0\0\0\0\x01", 8));
     EXPECT_EQ(bytes.substr(259 * 4), std::string("\0\0\0\x0f", 4));
+
+    KolbiLevel level;
+    level.readLevel(7);
+    for (std::size_t i = 0; i < leveltext::legend().size(); ++i)
+        EXPECT_EQ(level.cellAt(static_cast<int>(i)), leveltext::legend()[i].code) << i;
+    for (int i = static_cast<int>(leveltext::legend().size()); i < kBoardCells - 1; ++i)
+        EXPECT_EQ(level.cellAt(i), Empty) << i;
+    EXPECT_EQ(level.cellAt(kBoardCells - 1), End);
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST(LevelRoute, JumpsOverOneCellWithRunUpAndRunOut) {
         {"two jumps for two gaps", {"S#j#.##j#.##X"}, 9 * F},
         {"two cells are too wide", {"S#j#..##X"}, kNoRoute},
         {"no run-up behind the jump", {".j.##X", ".S"}, kNoRoute},
+        {"a slider this way is a run-up", {"...S", "..>j.##X"}, 3 * F},
+        {"a slider the other way is not", {"...S", "..<j.##X"}, kNoRoute},
         {"no run-out behind the landing", {"S#j#.#.X"}, kNoRoute},
         {"landing on the exit", {"S#j#.X"}, 3 * F},
         {"over a pyramid, crushing the one it lands on", {"S#j#^^#X"}, 5 * F},
@@ -109,6 +111,23 @@ TEST(LevelRoute, ExpertModeCollectsEveryLifeFirst) {
         {"a life off the way", {"S##X", "#..#", "L..."}, 2 * F, 5 * F},
     };
     for (const Case& c : cases) expectRoutes(c);
+}
+
+TEST(LevelRoute, FindsSlidersThatNeverLetThePieceGo) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::string> rows;
+        std::vector<int> endless;
+    } cases[] = {
+        {"a chain onto floor lets go", {"S>>#X"}, {}},
+        {"a chain into a gap lets go (the piece falls)", {"S>>.X"}, {}},
+        {"a ring", {"S>V", ".A<", "X"}, {1, 2, 21, 22}},
+        {"into a pyramid, over ice too", {"S#>~^X"}, {2}},
+        {"off the board's edge", {"S#X", "<"}, {20}},
+        {"a chain that joins a ring is held too", {"S>>V", "X.A<"}, {1, 2, 3, 22, 23}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(levelroute::endlessSliders(gridOf(c.rows)), c.endless) << c.what;
 }
 
 TEST(LevelRoute, RefusesRoutesThatUseMoreThanSixtyPercent) {

@@ -610,3 +610,27 @@ TEST_F(ShellTest, TheDefaultAboutAndHelpAlertsAndTheMainWindowsTitle) {
         EXPECT_EQ(platform::getOwner(other->getNativeWindow()), untitled->getNativeWindow());
     });
 }
+
+TEST_F(ShellTest, DrawingOutsideAPaintPresentsOnlyWhatWasDrawn) {
+    runApplication([&] {
+        RecordingWindow* doc = openWindow("doc");
+        pumpEvents();
+        platform::presentDisplay();
+        platform::presentDisplay();
+        ASSERT_TRUE(platform::lastPresentedAreas().empty());
+
+        // A small fill reaches the display as its own rectangle, not the whole window.
+        doc->fillRect(ZRectangle(10, 20, 6, 4), ZColor(0xFFFF, 0, 0));
+        platform::presentDisplay();
+        ASSERT_EQ(platform::lastPresentedAreas().size(), 1u);
+        const platform::PixelRect shown = platform::lastPresentedAreas()[0];
+        int x = 10, y = 20;
+        platform::clientToScreen(doc->getNativeWindow(), &x, &y);
+        EXPECT_EQ(shown.left, x);
+        EXPECT_EQ(shown.top, y);
+        EXPECT_EQ(shown.width, 6);
+        EXPECT_EQ(shown.height, 4);
+        EXPECT_EQ(platform::pixelRGB(platform::displayPixels().row(y + 1)[x + 1]),
+                  platform::makePixel(0xFF, 0, 0));
+    });
+}

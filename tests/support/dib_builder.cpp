@@ -109,4 +109,32 @@ Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerP
     return out;
 }
 
+Bytes iconImage(DibLayout colour, const std::vector<std::vector<std::uint32_t>>& andMask) {
+    colour.height *= 2;
+    const Bytes mask = packRows(andMask, 1, false);
+    colour.pixelData.insert(colour.pixelData.end(), mask.begin(), mask.end());
+    return packedDib(colour);
+}
+
+Bytes iconFile(const std::vector<IconEntry>& entries) {
+    Bytes out;
+    append16(out, 0);
+    append16(out, 1);
+    append16(out, static_cast<std::uint32_t>(entries.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(entries.size());
+    for (const IconEntry& e : entries) {
+        out.push_back(static_cast<unsigned char>(e.width >= 256 ? 0 : e.width));
+        out.push_back(static_cast<unsigned char>(e.height >= 256 ? 0 : e.height));
+        out.push_back(0);  // colour count
+        out.push_back(0);  // reserved
+        append16(out, 1);  // planes
+        append16(out, static_cast<std::uint32_t>(e.bitsPerPixel));
+        append32(out, static_cast<std::uint32_t>(e.image.size()));
+        append32(out, offset);
+        offset += static_cast<std::uint32_t>(e.image.size());
+    }
+    for (const IconEntry& e : entries) out.insert(out.end(), e.image.begin(), e.image.end());
+    return out;
+}
+
 }  // namespace testsupport

@@ -33,6 +33,20 @@ Bytes bmpFile(const DibLayout& layout);
 // stored bottom-up unless topDown.
 Bytes packRows(const std::vector<std::vector<std::uint32_t>>& rows, int bitsPerPixel, bool topDown);
 
+// One image of an icon file: a packed DIB of doubled height holding the colour rows, then the
+// 1-bit AND mask rows (1 = transparent). `colour` gives the header and the colour rows at the
+// image's own height (it is written doubled); `andMask` the mask, top row first.
+Bytes iconImage(DibLayout colour, const std::vector<std::vector<std::uint32_t>>& andMask);
+// An icon file: the directory (reserved 0, type 1, count), one 16-byte entry per image (width,
+// height, colour count, planes 1, bits per pixel, size, offset), then the images.
+struct IconEntry {
+    int width = 0;  // as the directory states it (256 is written as 0)
+    int height = 0;
+    int bitsPerPixel = 32;
+    Bytes image;
+};
+Bytes iconFile(const std::vector<IconEntry>& entries);
+
 void append16(Bytes& out, std::uint32_t value);
 void append32(Bytes& out, std::uint32_t value);
 

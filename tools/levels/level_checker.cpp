@@ -2,8 +2,9 @@
 //   kolbi_levelcheck [--route] <level.txt>...
 // For each level it prints the energy of the cheapest route (in the worst case of the game's
 // random throws), and with lives on the board the route that collects them all for expert mode.
-// A level without a route, or whose route needs more than 60% of the piece's energy, fails;
-// the exit status is 1 when any level fails. --route draws each route over its level.
+// A level without a route, or whose route needs more than 60% of the piece's energy, fails, and
+// so does one with a slider that never lets the piece go; the exit status is 1 when any fails.
+// --route draws each route over its level.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
             good = report("expert route", expert) && good;
         }
         std::cout << '\n';
+        for (int cell : levelroute::endlessSliders(level.cells)) {
+            leveltext::Problem p{level.file, level.rowLines[cell / kBoardColumns],
+                                 cell % kBoardColumns + 1,
+                                 "this slider's chain never lets the piece go (FAIL)"};
+            std::cout << p.describe() << '\n';
+            good = false;
+        }
         if (drawRoutes) {
             std::cout << levelroute::drawRoute(level.cells, route);
             if (lives) std::cout << "expert:\n" << levelroute::drawRoute(level.cells, expert);

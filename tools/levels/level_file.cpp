@@ -1,14 +1,12 @@
-// Writing compiled levels. The file format belongs to the game's level writer; until it is
-// available to build tools, the 260 big-endian codes are written here.
+// Writing compiled levels with the game's level writer, so that the file format has one home.
 #include "level_file.h"
 
-#include <cstdint>
-#include <fstream>
+#include "KolbiLevel.h"
 
 namespace leveltext {
 
 std::string compiledLevelName(int number) {
-    return "Level" + std::to_string(number) + "D.DAT";
+    return KolbiLevel::levelFileName(static_cast<std::int16_t>(number)).getText();
 }
 
 bool writeCompiledLevel(const Grid& cells, int number, const std::string& folder,
@@ -17,17 +15,10 @@ bool writeCompiledLevel(const Grid& cells, int number, const std::string& folder
         error = "level number " + std::to_string(number) + " outside 1..100";
         return false;
     }
-    std::string path = folder + "/" + compiledLevelName(number);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (ObjectCode code : cells) {
-        auto value = static_cast<std::uint32_t>(code);
-        char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                         static_cast<char>(value >> 8), static_cast<char>(value)};
-        out.write(bytes, 4);
-    }
-    out.close();
-    if (!out) {
-        error = "cannot write " + path;
+    KolbiLevel level;
+    for (int i = 0; i < kBoardCells; ++i) level.setCellAt(i, cells[static_cast<std::size_t>(i)]);
+    if (!level.writeLevel(static_cast<std::int16_t>(number), ZString(folder.c_str()))) {
+        error = "cannot write " + folder + "/" + compiledLevelName(number);
         return false;
     }
     return true;

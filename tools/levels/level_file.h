@@ -9,8 +9,8 @@ namespace leveltext {
 // "Level12D.DAT" for level 12: the name the game looks for in Data/Levels.
 std::string compiledLevelName(int number);
 
-// Writes the grid as level `number` (1..100) into `folder` (for the build: build/Data/Levels).
-// On failure returns false with a reason in `error`.
+// Writes the grid as level `number` (1..100) into `folder` (for the build: build/Data/Levels),
+// through the game's own level writer. On failure returns false with a reason in `error`.
 bool writeCompiledLevel(const Grid& cells, int number, const std::string& folder,
                         std::string& error);
 

@@ -215,16 +215,20 @@ class Model {
         path.pop_back();
     }
 
-    // A jump from node's cell in direction d: it needs a run-up cell behind (to be at full
-    // speed when it starts), flies over one cell and lands on the next, and when the landing
-    // tile lets the piece run on, the cell after it must take the piece too.
+    // A jump from node's cell in direction d: it needs a run-up cell behind (floor, or a slider
+    // pushing this way, to be at full speed when it starts), flies over one cell and lands on the
+    // next, and when the landing tile lets the piece run on, the cell after it must take the piece
+    // too.
     void jump(const Node& node, int d, std::vector<Edge>& out,
               std::vector<std::vector<int>>* paths) {
         static constexpr int kBack[4] = {1, 0, 3, 2};
         int runUp = step(node.cell, kBack[d]);
         int over = step(node.cell, d);
         int land = over >= 0 ? step(over, d) : -1;
-        if (runUp < 0 || land < 0 || !isRestingTile(codeAt(runUp, node.mask))) return;
+        if (runUp < 0 || land < 0) return;
+        ObjectCode behind = codeAt(runUp, node.mask);
+        // A slider that carries the piece this way brings it up to speed as well as floor.
+        if (!isRestingTile(behind) && behind != SlideRight + d) return;
         ObjectCode landing = codeAt(land, node.mask);
         if (landing == Empty || landing == Blank) return;
         std::vector<int> path = {over};
@@ -355,6 +359,39 @@ Route cheapestRoute(const Grid& cells, bool expertMode) {
         return route;
     }
     return model.solve();
+}
+
+std::vector<int> endlessSliders(const Grid& cells) {
+    std::vector<int> endless;
+    for (int start = 0; start < kBoardCells; ++start) {
+        ObjectCode first = cells[static_cast<std::size_t>(start)];
+        if (first < SlideRight || first > SlideDown) continue;
+        std::vector<char> seen(kBoardCells, 0);
+        int cell = start, d = 0;
+        bool holds = false;
+        for (;;) {
+            ObjectCode code = cells[static_cast<std::size_t>(cell)];
+            if (code >= SlideRight && code <= SlideDown) {
+                if (seen[static_cast<std::size_t>(cell)]) {
+                    holds = true;
+                    break;
+                }
+                seen[static_cast<std::size_t>(cell)] = 1;
+                d = code - SlideRight;
+            } else if (code != Ice) {
+                holds = code == Pyramid;
+                break;
+            }
+            int x = cell % kBoardColumns + kDx[d], y = cell / kBoardColumns + kDy[d];
+            if (x < 0 || x >= kBoardColumns || y < 0 || y >= kBoardRows) {
+                holds = true;
+                break;
+            }
+            cell = x + kBoardColumns * y;
+        }
+        if (holds) endless.push_back(start);
+    }
+    return endless;
 }
 
 std::string drawRoute(const Grid& cells, const Route& route) {

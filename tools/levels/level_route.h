@@ -41,6 +41,12 @@ inline bool leavesEnergyToSpare(const Route& route) {
     return route.found && route.energy <= kEnergyLimit;
 }
 
+// Sliders whose chain never lets the piece go: a ring of sliders, or a chain (with the ice it
+// carries the piece onto) that ends at a pyramid or the board's edge, which throw the piece back
+// onto the slider for ever. Such a piece costs no energy and can only be given up. Grid indexes
+// of the first slider of each such chain, in index order.
+std::vector<int> endlessSliders(const leveltext::Grid& cells);
+
 // The grid with the route drawn over it ('*' on the cells it crosses), for the checker's output.
 std::string drawRoute(const leveltext::Grid& cells, const Route& route);
 

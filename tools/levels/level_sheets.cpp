@@ -3,7 +3,6 @@
 //   kolbi_level_sheets --out <folder> <level.txt>...
 // writes <folder>/levels-world<N>.png for every world that has a level among the files.
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <iostream>
@@ -11,12 +10,14 @@
 #include <vector>
 
 #include "level_source.h"
+#include "pictures.h"
 #include "tile_art.h"
 
 namespace {
 
 constexpr int kBoardWidth = kBoardColumns * kCellSize;  // 640
 constexpr int kBoardHeight = kBoardRows * kCellSize;    // 416
+constexpr int kBoardTop = 48;                           // the board's top row in the game window
 constexpr double kScale = 0.5;
 constexpr int kMargin = 16;
 constexpr int kLabel = 22;
@@ -35,16 +36,10 @@ bool pictureOf(ObjectCode code, tileart::TilePicture& picture) {
     return true;
 }
 
-// What shows through the gaps: a dark, faintly lit void, so that gaps read as gaps.
+// What shows through the gaps: the game's own background, the part behind the board.
 void drawVoid(cairo_t* cr) {
-    cairo_pattern_t* glow =
-        cairo_pattern_create_radial(kBoardWidth / 2.0, kBoardHeight / 2.0, 40, kBoardWidth / 2.0,
-                                    kBoardHeight / 2.0, kBoardWidth * 0.7);
-    cairo_pattern_add_color_stop_rgb(glow, 0, 0.10, 0.11, 0.16);
-    cairo_pattern_add_color_stop_rgb(glow, 1, 0.02, 0.02, 0.04);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    static const art::Image back = art::drawBack();
+    art::paintImage(cr, back, 0, -kBoardTop);
 }
 
 cairo_surface_t* drawBoard(const leveltext::Grid& cells, int world) {
@@ -162,8 +157,5 @@ int main(int argc, char** argv) {
             }
         if (any) ok = writeSheet(world, slots, folder) && ok;
     }
-    // Hand back the font caches, so that a leak check of the tool sees only its own memory.
-    cairo_debug_reset_static_data();
-    FcFini();
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "ZMovieManager.h"
 
 #include "ZMachine.h"
+#include "ZQTMovie.h"
 
 ZMovieManager* gMovieManager = nullptr;
 
@@ -13,12 +14,38 @@ ZMovieManager::~ZMovieManager() {
     libraryAvailable = false;
 }
 
-void ZMovieManager::update() {
-    if (!libraryAvailable) return;
+ZQTMovie* ZMovieManager::movieAt(std::int32_t index) const {
+    return static_cast<ZQTMovie*>(playingMovies.getAt(index));
 }
 
-bool ZMovieManager::claimMessage(platform::WindowHandle, std::uint32_t, std::uintptr_t,
-                                 std::intptr_t) {
-    // No movie is ever created, so no controller can take a message.
+void ZMovieManager::update() {
+    if (!libraryAvailable) return;
+    std::int32_t i = 0;
+    std::int32_t n = playingMovies.getCount();
+    while (i < n) {
+        ZQTMovie* movie = movieAt(i);
+        if (!movie->isDone()) {
+            movie->idle();
+            ++i;
+        } else if (!movie->isLooping()) {
+            movie->stop();  // takes it out of the list: the next movie moves into place i
+            n = playingMovies.getCount();
+            if (i < n && movieAt(i) == movie) ++i;  // one that cannot be stopped is passed
+        } else {
+            ++i;  // a looping movie at its end is left as it is (none ever loops here)
+        }
+    }
+}
+
+void ZMovieManager::remove(ZQTMovie* movie) {
+    if (libraryAvailable) playingMovies.remove(movie);
+}
+
+bool ZMovieManager::claimMessage(platform::WindowHandle window, std::uint32_t message,
+                                 std::uintptr_t wParam, std::intptr_t lParam) {
+    // Made whether or not the library is available: without it the list is empty.
+    for (std::int32_t i = 0; i < playingMovies.getCount(); ++i) {
+        if (movieAt(i)->offerMessage(window, message, wParam, lParam)) return true;
+    }
     return false;
 }

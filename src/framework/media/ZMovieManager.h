@@ -8,13 +8,18 @@
 #include "ZThing.h"
 #include "windows.h"
 
+class ZQTMovie;
+
 class ZMovieManager : public ZThing {
   public:
     ZMovieManager();
     ~ZMovieManager() override;
 
-    // The application's idle pass, after the sound manager's update.
+    // The application's idle pass, after the sound manager's update: gives the playing movies
+    // idle time and stops those that are done.
     void update();
+    // Takes the movie out of the playing movies (only while the library is available).
+    void remove(ZQTMovie* movie);
     // Offered every message of the shared window procedure before it handles it: true when a
     // playing movie's controller took the message (the procedure then answers 0).
     bool claimMessage(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -24,6 +29,8 @@ class ZMovieManager : public ZThing {
     std::int32_t getPlayingCount() const { return playingMovies.getCount(); }
 
   private:
+    ZQTMovie* movieAt(std::int32_t index) const;
+
     ZBag playingMovies;
     bool libraryAvailable;
 };

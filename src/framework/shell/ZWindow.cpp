@@ -61,10 +61,14 @@ void ZWindow::refreshContext() {
     if (pixels.pixels != current.pixels || pixels.width != current.width ||
         pixels.height != current.height || pixels.stride != current.stride)
         context.attach(pixels);
-    // Drawing outside a paint reaches the display only when announced; a paint announces its
-    // own area when it ends.
-    if (!painting && !pixels.empty())
-        platform::markWindowDrawn(handle, platform::makeRect(0, 0, pixels.width, pixels.height));
+    // Drawing outside a paint reaches the display only when announced: the context tells of
+    // each area it changes, so only those reach the display (a paint announces its own area).
+    context.setDamageListener(&ZWindow::announceDrawing, this);
+}
+
+void ZWindow::announceDrawing(void* user, const platform::PixelRect& area) {
+    auto* window = static_cast<ZWindow*>(user);
+    if (!window->painting && window->handle != 0) platform::markWindowDrawn(window->handle, area);
 }
 
 void ZWindow::draw() {
@@ -177,6 +181,7 @@ void ZWindow::open() {
 
     handle = created;
     context.attach(pixels);
+    context.setDamageListener(&ZWindow::announceDrawing, this);
     setDeviceContext(&context);
     gWindowManager->append(*this);
 }

@@ -109,6 +109,7 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     void setNext(ZWindow* window) { next = window; }
 
   protected:
+
     ZRectangle bounds;
 
   private:
@@ -126,6 +127,8 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     std::int32_t frameType;
     ZWindow* next;
     bool closing;
+
+    static void announceDrawing(void* user, const platform::PixelRect& area);
 
     platform::DrawingContext context;
     bool painting;

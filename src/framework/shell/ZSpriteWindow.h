@@ -1,0 +1,88 @@
+// ZSpriteWindow: a borderless menu window over the whole screen that shows a static scene with
+// animated sprites over it, flicker-free, at a fixed frame pace.
+//
+// Two bitmaps of the window's size: the background (the static scene, and the current frame of
+// every background sprite) and the composition (background plus layer sprites), from which the
+// window is refreshed. Each frame advances the sprites (updateSprites), repaints in the
+// composition only what changed (composeSprites) and copies only the changed rectangles to the
+// window (showSprites), which presents only those to the display. Nothing in a frame allocates.
+#pragma once
+#include <cstdint>
+
+#include "ZBag.h"
+#include "ZBitMap.h"
+#include "ZMenuWindow.h"
+#include "ZRectangle.h"
+#include "ZTimer.h"
+
+class ZSprite;
+class ZSpriteLayer;
+
+class ZSpriteWindow : public ZMenuWindow {
+  public:
+    // Both bitmaps empty, no layers or sprites, the frame timer started; the window's frame is
+    // the whole screen, without caption or frame decorations.
+    ZSpriteWindow();
+    ~ZSpriteWindow() override;
+
+    // The menu window's opening; then, with a drawing context, createBuffers.
+    void open() override;
+    // redrawAll.
+    void drawContent() override;
+    // One frame step: animate.
+    void doIdle() override;
+
+    // Both bitmaps at the size of the content rectangle, filled with the machine's black.
+    void createBuffers();
+
+    // The layer is drawn above the layers added before it.
+    void addLayer(ZSpriteLayer* layer);
+    void addBackSprite(ZSprite* sprite);
+    void removeBackSprite(ZSprite* sprite);
+    void removeAllBackSprites();
+
+    // When more than the frame interval has passed since the last frame: updateSprites,
+    // composeSprites, showSprites.
+    void animate();
+    // The three phases of a frame; each runs only after the one before it (framePhase 0, 1, 2)
+    // and does nothing when called out of turn.
+    void updateSprites();
+    void composeSprites();
+    void showSprites();
+    // Everything anew: every layer sprite marked changed, the background into the composition,
+    // a frame's update and composition, the whole composition onto the window, then its show.
+    void redrawAll();
+
+    // Copies `rect` of the composition bitmap to the window, and only that reaches the display
+    // (for callers that change the scene in place, as the play field does for single cells).
+    void showRect(const ZRectangle& rect);
+
+    ZBitMap& getBackground() { return background; }
+    ZBitMap& getComposition() { return composition; }
+    const ZBag& getLayers() const { return layers; }
+    const ZBag& getBackSprites() const { return backSprites; }
+    const ZBag& getRedrawList() const { return redrawList; }
+    std::int32_t getFramePhase() const { return framePhase; }
+    std::int32_t getFrameInterval() const { return frameInterval; }
+
+  protected:
+    // Puts back the parts of an active, unchanged layer sprite that the background sprites or
+    // the restored rectangles of this frame may have painted over.
+    void repaintOverlaps(ZSprite& sprite);
+
+  private:
+    // Copies `rect` of the composition to the window (the copy announces itself to the display).
+    void copyToWindow(const ZRectangle& rect);
+
+    ZBitMap background;
+    ZBitMap composition;
+    ZBag layers;
+    ZBag redrawList;
+    ZBag backSprites;
+    ZTimer frameTimer;
+    ZRectangle contentRect;
+    ZRectangle overlap;
+    ZRectangle source;
+    std::int32_t framePhase;
+    std::int32_t frameInterval;
+};

@@ -1,0 +1,369 @@
+// The sound device over SDL2_mixer and the voices on its channels. The voices' timing is ours
+// (the platform clock); the mixer's thread only renders what the voices start and stop.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "audio.h"
+#include "clock.h"
+#include "files.h"
+
+namespace platform {
+
+struct SoundVoice {
+    std::shared_ptr<const std::vector<Uint8>> samples;  // in the device's format
+    std::uint32_t lengthMs = 1;
+    int channel = -1;
+    Mix_Chunk view{};  // the part of the samples handed to the mixer at the last start
+
+    bool playing = false;  // started and not stopped (it may have run out on the clock since)
+    bool looping = false;
+    std::uint32_t startedAt = 0;      // clock at the start
+    std::uint32_t startPosition = 0;  // position at the start, ms
+    std::uint32_t position = 0;       // position while not playing, ms
+};
+
+namespace {
+
+// Longest decoded sound we keep in memory (about 50 minutes of 44.1 kHz stereo).
+constexpr std::uint64_t kMostSampleBytes = 512ull << 20;
+// Largest sound file read.
+constexpr std::uint64_t kMostFileBytes = 256ull << 20;
+
+struct Device {
+    int holds = 0;
+    bool open = false;
+    bool silent = false;
+    bool onDummy = false;  // the real driver failed once: the process stays on the dummy one
+    int openings = 0;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    std::vector<bool> channelUsed;
+};
+Device device;
+
+bool startDriver() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool startDevice() {
+    bool started = !device.onDummy && startDriver();
+    if (!started) {
+        if (!device.onDummy)
+            std::fprintf(stderr, "sound: no sound device (%s); playing silently\n", SDL_GetError());
+        device.onDummy = true;
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        started = startDriver();
+    }
+    if (!started) {
+        std::fprintf(stderr, "sound: Create Failed (%s)\n", SDL_GetError());
+        return false;
+    }
+    // The decoders of sound files; those that are missing just leave their kinds unplayable.
+    static const bool decoders = (Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3), true);
+    (void)decoders;
+    Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    device.silent = driver == nullptr || std::strcmp(driver, "dummy") == 0;
+    Mix_AllocateChannels(16);
+    device.channelUsed.assign(16, false);
+    device.open = true;
+    device.openings += 1;
+    return true;
+}
+
+void stopDevice() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device.open = false;
+    device.silent = false;
+    device.channelUsed.clear();
+}
+
+int takeChannel() {
+    auto free = std::find(device.channelUsed.begin(), device.channelUsed.end(), false);
+    const int channel = static_cast<int>(free - device.channelUsed.begin());
+    if (free == device.channelUsed.end()) {
+        device.channelUsed.resize(device.channelUsed.size() + 16, false);
+        Mix_AllocateChannels(static_cast<int>(device.channelUsed.size()));
+    }
+    device.channelUsed[static_cast<std::size_t>(channel)] = true;
+    return channel;
+}
+
+std::uint32_t deviceFrameBytes() {
+    return static_cast<std::uint32_t>(SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels);
+}
+
+// Milliseconds, rounded up, that `frames` last at `rate`; at least 1.
+std::uint32_t lengthOf(std::uint64_t frames, std::uint64_t rate) {
+    const std::uint64_t ms = (frames * 1000 + rate - 1) / rate;
+    return static_cast<std::uint32_t>(std::clamp<std::uint64_t>(ms, 1, 0xFFFFFFFFull));
+}
+
+std::uint64_t elapsedSinceStart(const SoundVoice* v) {
+    return static_cast<std::uint32_t>(clockMilliseconds() - v->startedAt);
+}
+
+bool runsOnClock(const SoundVoice* v) {
+    return v->playing && (v->looping || v->startPosition + elapsedSinceStart(v) < v->lengthMs);
+}
+
+std::uint32_t positionOf(const SoundVoice* v) {
+    if (!v->playing) return v->position;
+    const std::uint64_t at = v->startPosition + elapsedSinceStart(v);
+    if (v->looping) return static_cast<std::uint32_t>(at % v->lengthMs);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(at, v->lengthMs));
+}
+
+// A voice that has run out on the clock is no longer playing; its position is its end.
+void settle(SoundVoice* v) {
+    if (v->playing && !runsOnClock(v)) {
+        v->playing = false;
+        v->position = v->lengthMs;
+    }
+}
+
+// Hands the mixer the samples from `ms` on (a looping voice: all of them, repeated).
+bool play(SoundVoice* v, std::uint32_t ms, bool loop) {
+    Mix_HaltChannel(v->channel);       // the mixer lets go of the view before it changes
+    if (!loop && ms >= v->lengthMs) {  // nothing left to sound
+        v->playing = false;
+        v->position = v->lengthMs;
+        return true;
+    }
+    const std::uint32_t frameBytes = deviceFrameBytes();
+    const std::uint64_t total = v->samples->size();
+    std::uint64_t offset = static_cast<std::uint64_t>(ms) * device.frequency / 1000 * frameBytes;
+    if (loop || offset >= total) offset = 0;
+    v->view.allocated = 0;
+    v->view.abuf = const_cast<Uint8*>(v->samples->data()) + offset;
+    v->view.alen = static_cast<Uint32>(total - offset);
+    v->view.volume = MIX_MAX_VOLUME;
+    if (Mix_PlayChannel(v->channel, &v->view, loop ? -1 : 0) == -1) {
+        v->playing = false;
+        v->position = ms;
+        return false;
+    }
+    v->playing = true;
+    v->looping = loop;
+    v->startedAt = clockMilliseconds();
+    v->startPosition = loop ? 0 : ms;
+    return true;
+}
+
+SoundVoice* makeVoice(std::shared_ptr<const std::vector<Uint8>> samples, std::uint32_t lengthMs) {
+    if (!openSoundDevice()) return nullptr;
+    auto* voice = new SoundVoice;
+    voice->samples = std::move(samples);
+    voice->lengthMs = lengthMs;
+    voice->channel = takeChannel();
+    return voice;
+}
+
+SDL_AudioFormat sourceFormat(const WaveFormat& format) {
+    if (format.formatTag == 3) return AUDIO_F32LSB;
+    switch (format.bitsPerSample) {
+        case 8:
+            return AUDIO_U8;
+        case 16:
+            return AUDIO_S16LSB;
+        default:
+            return AUDIO_S32LSB;
+    }
+}
+
+// The whole frames of the wave in the device's format; empty when they cannot be converted.
+std::vector<Uint8> convertToDevice(const WaveData& wave) {
+    const WaveFormat& f = wave.format;
+    const std::uint64_t frames = wave.sampleBytes / f.blockAlign;
+    const std::uint64_t outFrames = frames * device.frequency / f.samplesPerSecond + 64;
+    if (frames == 0 || wave.sampleBytes > 0x7FFFFFFFu ||
+        outFrames * deviceFrameBytes() > kMostSampleBytes) {
+        return {};
+    }
+    SDL_AudioStream* stream = SDL_NewAudioStream(
+        sourceFormat(f), static_cast<Uint8>(f.channels), static_cast<int>(f.samplesPerSecond),
+        device.format, static_cast<Uint8>(device.channels), device.frequency);
+    if (stream == nullptr) return {};
+    std::vector<Uint8> out;
+    if (SDL_AudioStreamPut(stream, wave.samples, static_cast<int>(frames * f.blockAlign)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+        out.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || static_cast<std::uint64_t>(size) > kMostFileBytes) return false;
+    in.seekg(0);
+    bytes->resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes->data()), size);
+    return static_cast<bool>(in);
+}
+
+// A file kind other than RIFF, decoded by the mixer into the device's format.
+SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (chunk == nullptr) return nullptr;
+    const std::uint32_t frameBytes = deviceFrameBytes();
+    const std::uint32_t frames = frameBytes > 0 ? chunk->alen / frameBytes : 0;
+    SoundVoice* voice = nullptr;
+    if (frames > 0) {
+        auto samples = std::make_shared<std::vector<Uint8>>(
+            chunk->abuf, chunk->abuf + static_cast<std::size_t>(frames) * frameBytes);
+        voice = makeVoice(std::move(samples),
+                          lengthOf(frames, static_cast<std::uint64_t>(device.frequency)));
+    }
+    Mix_FreeChunk(chunk);
+    return voice;
+}
+
+}  // namespace
+
+bool isSoundServiceAvailable() {
+    if (device.open) return true;
+    if (!device.onDummy && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return true;
+    }
+    // The device falls back to the dummy driver, which is always built into SDL.
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        if (std::strcmp(SDL_GetAudioDriver(i), "dummy") == 0) return true;
+    }
+    return false;
+}
+
+bool openSoundDevice() {
+    if (!device.open && !startDevice()) return false;
+    device.holds += 1;
+    return true;
+}
+
+void closeSoundDevice() {
+    if (device.holds == 0) return;
+    device.holds -= 1;
+    if (device.holds == 0 && device.open) stopDevice();
+}
+
+bool isSoundDeviceOpen() {
+    return device.open;
+}
+bool isSoundDeviceSilent() {
+    return device.open && device.silent;
+}
+int soundDeviceOpenings() {
+    return device.openings;
+}
+
+SoundVoice* createWaveVoice(const WaveData& wave) {
+    if (wave.samples == nullptr || !isPlayableWaveFormat(wave.format)) return nullptr;
+    if (wave.sampleBytes / wave.format.blockAlign == 0) return nullptr;
+    if (!openSoundDevice()) return nullptr;  // the conversion needs the device's format
+    SoundVoice* voice = nullptr;
+    std::vector<Uint8> converted = convertToDevice(wave);
+    if (!converted.empty()) {
+        const std::uint64_t frames = wave.sampleBytes / wave.format.blockAlign;
+        voice = makeVoice(std::make_shared<const std::vector<Uint8>>(std::move(converted)),
+                          lengthOf(frames, wave.format.samplesPerSecond));
+    }
+    closeSoundDevice();
+    return voice;
+}
+
+SoundVoice* duplicateVoice(const SoundVoice* voice) {
+    if (voice == nullptr) return nullptr;
+    return makeVoice(voice->samples, voice->lengthMs);
+}
+
+SoundVoice* loadSoundFile(const std::string& frameworkPath, SoundFileResult* result) {
+    SoundFileResult why = SoundFileResult::NotRendered;
+    SoundVoice* voice = nullptr;
+    std::vector<unsigned char> bytes;
+    if (!openSoundDevice()) {
+        why = SoundFileResult::NoDevice;
+    } else {
+        if (!frameworkPath.empty() && readWholeFile(resolvePath(frameworkPath), &bytes)) {
+            if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+                WaveData wave;
+                if (parseWave(bytes.data(), bytes.size(), &wave)) voice = createWaveVoice(wave);
+            } else {
+                voice = decodeWithMixer(bytes);
+            }
+        }
+        if (voice != nullptr) why = SoundFileResult::Loaded;
+        closeSoundDevice();
+    }
+    if (result != nullptr) *result = why;
+    return voice;
+}
+
+void destroyVoice(SoundVoice* voice) {
+    if (voice == nullptr) return;
+    if (device.open) {
+        Mix_HaltChannel(voice->channel);
+        const auto channel = static_cast<std::size_t>(voice->channel);
+        if (channel < device.channelUsed.size()) device.channelUsed[channel] = false;
+    }
+    delete voice;
+    closeSoundDevice();
+}
+
+bool startVoice(SoundVoice* voice, bool loop) {
+    if (voice == nullptr) return false;
+    settle(voice);
+    if (voice->playing) return true;
+    std::uint32_t from = voice->position >= voice->lengthMs ? 0 : voice->position;
+    return play(voice, from, loop);
+}
+
+void stopVoice(SoundVoice* voice) {
+    if (voice == nullptr) return;
+    voice->position = positionOf(voice);
+    voice->playing = false;
+    Mix_HaltChannel(voice->channel);
+}
+
+void setVoicePosition(SoundVoice* voice, std::uint32_t milliseconds) {
+    if (voice == nullptr) return;
+    settle(voice);
+    const std::uint32_t to = std::min(milliseconds, voice->lengthMs);
+    if (voice->playing)
+        play(voice, to, voice->looping);
+    else
+        voice->position = to;
+}
+
+bool isVoicePlaying(const SoundVoice* voice) {
+    return voice != nullptr && runsOnClock(voice);
+}
+
+std::uint32_t voiceLength(const SoundVoice* voice) {
+    return voice != nullptr ? voice->lengthMs : 0;
+}
+
+std::uint32_t voicePosition(const SoundVoice* voice) {
+    return voice != nullptr ? positionOf(voice) : 0;
+}
+
+}  // namespace platform

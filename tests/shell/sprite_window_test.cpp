@@ -1,0 +1,457 @@
+// The sprite window in a running application: the frame pace, the three phases and their guard,
+// what a frame repaints and what reaches the display, layers and background sprites, and a
+// frame path that allocates nothing. This program counts every allocation through operator new
+// while a flag is up, and the framework's memory blocks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "ZMachine.h"
+#include "ZSprite.h"
+#include "ZSpriteFrame.h"
+#include "ZSpriteLayer.h"
+#include "ZSpriteWindow.h"
+#include "clock.h"
+#include "host.h"
+#include "memory_blocks.h"
+#include "rect.h"
+#include "shell_fixture.h"
+
+namespace {
+bool counting = false;
+long allocations = 0;
+
+void* countedBlock(std::size_t size) {
+    if (counting) ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+// Every form of the global allocation operators, so that each block is freed by its partner.
+void* operator new(std::size_t size) {
+    if (void* block = countedBlock(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* block = countedBlock(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedBlock(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedBlock(size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+
+namespace {
+
+using platform::Pixel;
+
+constexpr Pixel black = 0x000000, white = 0xFFFFFF, red = 0xFF0000, green = 0x00FF00,
+                blue = 0x0000FF, sand = 0xC0A060;
+
+// A frame of that size in `colour`; with `border`, a mask that leaves a ring of that width
+// transparent (the image white there).
+ZSpriteFrame* frameOf(int size, Pixel colour, int border = 0) {
+    auto* frame = new ZSpriteFrame;
+    frame->create(ZSize(size, size));
+    const platform::PixelView& image = frame->getImagePixels();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) image.row(y)[x] = colour;
+    if (border > 0) {
+        frame->createMask();
+        const platform::PixelView& mask = frame->getMaskPixels();
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const bool clear =
+                    x < border || y < border || x >= size - border || y >= size - border;
+                mask.row(y)[x] = clear ? white : black;
+                if (clear) image.row(y)[x] = white;
+            }
+        }
+    }
+    return frame;
+}
+
+ZSprite* spriteOf(int x, int y, ZSpriteFrame* frame) {
+    auto* sprite = new ZSprite;
+    sprite->addFrame(frame);
+    sprite->moveTo(x, y);
+    return sprite;
+}
+
+// A sprite window opened on a sand-coloured scene, painted once, its display changes taken.
+class SpriteWindowTest : public ShellTest {
+  protected:
+    ZSpriteWindow* openWindow() {
+        window = new ZSpriteWindow;
+        window->open();
+        window->getBackground().fillRect(window->getBackground().getBounds(),
+                                         ZColor(0xC0C0, 0xA0A0, 0x6060));
+        pumpEvents();  // the first paint: redrawAll
+        platform::presentDisplay();
+        return window;
+    }
+    // One frame step once the frame interval has passed.
+    void frame() {
+        platform::advanceSimulatedClock(11);
+        window->animate();
+    }
+    // What the next present shows.
+    std::vector<platform::PixelRect> presented() {
+        platform::presentDisplay();
+        return platform::lastPresentedAreas();
+    }
+    Pixel composed(int x, int y) { return window->getComposition().getImagePixels().row(y)[x]; }
+    Pixel shown(int x, int y) { return platform::pixelRGB(platform::displayPixels().row(y)[x]); }
+
+    ZSpriteWindow* window = nullptr;
+};
+
+bool sameRects(const std::vector<platform::PixelRect>& got,
+               const std::vector<platform::PixelRect>& want) {
+    if (got.size() != want.size()) return false;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (!platform::sameRect(got[i], want[i])) return false;
+    return true;
+}
+
+TEST_F(SpriteWindowTest, ABorderlessWindowOverTheScreenWithBlackBuffers) {
+    runApplication([&] {
+        auto* w = new ZSpriteWindow;
+        EXPECT_EQ(w->getFrameType(), 0);
+        EXPECT_EQ(w->getFrameFlags(), 0);
+        EXPECT_EQ(w->windowStyle() & platform::style::Caption, 0u);
+        EXPECT_EQ(w->getBounds().getWidth(), 640);
+        EXPECT_EQ(w->getBounds().getHeight(), 480);
+        EXPECT_EQ(w->getFrameInterval(), 10);
+        EXPECT_EQ(w->getFramePhase(), 0);
+        EXPECT_FALSE(w->getBackground().hasImage());
+        EXPECT_EQ(w->getRedrawList().getSize(), 128);  // room for a frame's sprites
+        EXPECT_EQ(w->getRedrawList().getGrowSize(), 128);
+        w->open();
+        ZRectangle outer;
+        w->getWindowRect(outer);
+        EXPECT_EQ(outer.getLeft(), 0);  // no frame around the content
+        EXPECT_EQ(outer.getWidth(), 640);
+        for (ZBitMap* b : {&w->getBackground(), &w->getComposition()}) {
+            ASSERT_TRUE(b->hasImage());
+            EXPECT_EQ(b->getBounds().getWidth(), 640);
+            EXPECT_EQ(b->getBounds().getHeight(), 480);
+            EXPECT_EQ(b->getImagePixels().row(479)[639], black);
+        }
+        w->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, FramesFollowTheFrameTimer) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* sprite = spriteOf(10, 10, frameOf(8, red));
+        auto* layer = new ZSpriteLayer;
+        layer->add(sprite);
+        window->addLayer(layer);
+        frame();
+        EXPECT_FALSE(sprite->isChanged());
+        // A frame step before the interval has passed since the last does nothing.
+        sprite->moveTo(12, 10);
+        window->animate();
+        EXPECT_TRUE(sprite->isChanged());
+        platform::advanceSimulatedClock(10);  // not more than the interval yet
+        window->animate();
+        EXPECT_TRUE(sprite->isChanged());
+        platform::advanceSimulatedClock(1);
+        window->doIdle();  // the idle operation is the frame step
+        EXPECT_FALSE(sprite->isChanged());
+        EXPECT_EQ(composed(10, 12), sand);
+        EXPECT_EQ(composed(12, 12), red);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, AMoveOfTwoPixelsIsOneCopyOfBothRectangles) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* sprite = spriteOf(100, 100, frameOf(32, blue, 4));
+        auto* layer = new ZSpriteLayer;
+        layer->add(sprite);
+        window->addLayer(layer);
+        frame();
+        EXPECT_TRUE(sameRects(presented(), {{100, 100, 32, 32}}));
+        EXPECT_EQ(shown(110, 110), blue);
+        EXPECT_EQ(shown(101, 101), sand);  // the mask's transparent ring
+
+        frame();  // nothing changed: nothing copied
+        EXPECT_TRUE(presented().empty());
+
+        sprite->moveTo(102, 100);
+        frame();
+        EXPECT_TRUE(sameRects(presented(), {{100, 100, 34, 32}}));
+        EXPECT_EQ(sprite->getDirtyRect().getWidth(), 32);  // shown: dirty = current again
+        EXPECT_EQ(sprite->getPreviousRect().getLeft(), 102);
+        EXPECT_EQ(shown(105, 110), sand);  // where the opaque part was, erased
+        EXPECT_EQ(shown(106, 110), blue);
+        EXPECT_EQ(shown(129, 110), blue);
+        EXPECT_EQ(shown(131, 110), sand);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, AnInactiveSpriteIsErasedAtTheNextFrameAndStaysAway) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* sprite = spriteOf(200, 150, frameOf(16, red));
+        auto* layer = new ZSpriteLayer;
+        layer->add(sprite);
+        window->addLayer(layer);
+        frame();
+        presented();
+        EXPECT_EQ(shown(205, 155), red);
+
+        sprite->setActive(false);
+        frame();
+        EXPECT_TRUE(sameRects(presented(), {{200, 150, 16, 16}}));
+        EXPECT_EQ(shown(205, 155), sand);
+        EXPECT_FALSE(sprite->isHiddenChanged());
+        EXPECT_EQ(layer->getCount(), 1);  // still in its layer
+
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_TRUE(presented().empty());
+        window->redrawAll();  // not even a whole repaint brings it back
+        EXPECT_EQ(composed(205, 155), sand);
+
+        sprite->setActive(true);
+        frame();
+        EXPECT_EQ(composed(205, 155), red);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, ABackgroundSpriteChangingUnderALayerSpriteDoesNotCoverIt) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* tile = spriteOf(64, 64, frameOf(32, red));
+        tile->addFrame(frameOf(32, green));
+        window->addBackSprite(tile);
+        ZSprite* piece = spriteOf(80, 80, frameOf(32, blue, 4));
+        auto* layer = new ZSpriteLayer;
+        layer->add(piece);
+        window->addLayer(layer);
+        frame();
+        presented();
+        EXPECT_EQ(shown(90, 90), blue);
+        EXPECT_EQ(shown(81, 81), red);  // the tile through the piece's transparent ring
+
+        tile->setFramePeriod(1);  // the tile animates every frame; the piece stands still
+        frame();
+        EXPECT_FALSE(piece->isChanged());
+        EXPECT_EQ(tile->getFrame(), 1);
+        EXPECT_EQ(composed(70, 70), green);
+        EXPECT_EQ(composed(90, 90), blue);   // the piece's overlapping part put back
+        EXPECT_EQ(composed(81, 81), green);  // and its transparent ring shows the new frame
+        EXPECT_EQ(composed(120, 120), sand);
+        EXPECT_TRUE(sameRects(presented(), {{64, 64, 32, 32}}));
+        EXPECT_EQ(shown(90, 90), blue);
+        // The background holds the tile's new frame, not the piece.
+        EXPECT_EQ(window->getBackground().getImagePixels().row(90)[90], green);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, ThePhasesRunOnlyInTurn) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* sprite = spriteOf(10, 10, frameOf(8, red));
+        auto* layer = new ZSpriteLayer;
+        layer->add(sprite);
+        window->addLayer(layer);
+
+        window->composeSprites();  // out of turn
+        window->showSprites();
+        EXPECT_EQ(window->getFramePhase(), 0);
+        EXPECT_EQ(composed(12, 12), sand);
+
+        window->updateSprites();
+        window->updateSprites();  // a second update waits for the frame to end
+        EXPECT_EQ(window->getFramePhase(), 1);
+        window->composeSprites();
+        EXPECT_EQ(window->getFramePhase(), 2);
+        EXPECT_EQ(composed(12, 12), red);
+        EXPECT_EQ(window->getRedrawList().getCount(), 1);
+
+        // A second composition without an update does nothing: a sprite added meanwhile
+        // waits for the next frame.
+        ZSprite* late = spriteOf(40, 40, frameOf(8, green));
+        layer->add(late);
+        window->composeSprites();
+        EXPECT_EQ(window->getRedrawList().getCount(), 1);
+        EXPECT_EQ(composed(42, 42), sand);
+        EXPECT_EQ(window->getFramePhase(), 2);
+
+        window->showSprites();
+        EXPECT_EQ(window->getFramePhase(), 0);
+        EXPECT_FALSE(sprite->isChanged());
+        EXPECT_TRUE(late->isChanged());
+        frame();
+        EXPECT_EQ(composed(42, 42), green);
+        EXPECT_EQ(composed(12, 12), red);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, ALaterLayerIsDrawnAboveAnEarlierOne) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* low = spriteOf(50, 50, frameOf(20, red));
+        ZSprite* high = spriteOf(60, 60, frameOf(20, green));
+        auto* first = new ZSpriteLayer;
+        auto* second = new ZSpriteLayer;
+        first->add(low);
+        second->add(high);
+        window->addLayer(first);
+        window->addLayer(second);
+        frame();
+        EXPECT_EQ(composed(65, 65), green);
+        EXPECT_EQ(composed(55, 55), red);
+
+        // The lower sprite moves under the unchanged upper one: the upper stays on top.
+        low->moveTo(52, 52);
+        frame();
+        EXPECT_EQ(composed(65, 65), green);
+        EXPECT_EQ(composed(71, 71), green);
+        EXPECT_EQ(composed(53, 53), red);
+        EXPECT_EQ(composed(51, 51), sand);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, BackgroundSpritesAnimateFromTheirCountdownsAndCanBeRemoved) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* tile = spriteOf(0, 0, frameOf(32, red));
+        tile->addFrame(frameOf(32, green));
+        tile->setFramePeriod(2);
+        tile->setActive(false);  // background sprites count down whether shown or not
+        window->addBackSprite(tile);
+        int steps = 0;
+        for (int i = 0; i < 10; ++i) {
+            const int before = tile->getFrame();
+            frame();
+            steps += tile->getFrame() != before;
+        }
+        EXPECT_EQ(steps, 5);
+
+        ZSprite* other = spriteOf(64, 0, frameOf(32, red));
+        window->addBackSprite(other);
+        EXPECT_EQ(window->getBackSprites().getCount(), 2);
+        window->removeBackSprite(tile);
+        EXPECT_EQ(window->getBackSprites().getAt(0), other);
+        window->removeAllBackSprites();
+        EXPECT_EQ(window->getBackSprites().getCount(), 0);
+        window->close();
+    });
+}
+
+TEST_F(SpriteWindowTest, RedrawAllRepaintsTheWholeSceneAndAdvancesDueSteps) {
+    runApplication([&] {
+        openWindow();
+        ZSprite* sprite = spriteOf(300, 200, frameOf(10, red));
+        sprite->addFrame(frameOf(10, green));
+        auto* layer = new ZSpriteLayer;
+        layer->add(sprite);
+        window->addLayer(layer);
+        frame();
+        presented();
+
+        // The scene changes in the background only; a whole repaint shows it.
+        window->getBackground().fillRect(ZRectangle(0, 0, 20, 20), ZColor(0, 0, 0xFFFF));
+        sprite->setFramePeriod(1);
+        sprite->setFrame(0);  // a frame step due
+        window->redrawAll();
+        EXPECT_EQ(window->getFramePhase(), 0);
+        EXPECT_EQ(sprite->getFrame(), 1);
+        EXPECT_EQ(composed(5, 5), blue);
+        EXPECT_EQ(composed(305, 205), green);
+        const auto areas = presented();
+        ASSERT_FALSE(areas.empty());
+        EXPECT_TRUE(platform::sameRect(areas[0], platform::PixelRect{0, 0, 640, 480}));
+        EXPECT_EQ(shown(5, 5), blue);
+
+        // A cell changed in place reaches the display alone.
+        window->getComposition().fillRect(ZRectangle(40, 48, 32, 32), ZColor(0, 0xFFFF, 0));
+        window->showRect(ZRectangle(40, 48, 32, 32));
+        EXPECT_TRUE(sameRects(presented(), {{40, 48, 32, 32}}));
+        EXPECT_EQ(shown(50, 50), green);
+
+        // A paint of the window repaints it all through redrawAll (which, and the idle passes,
+        // go on animating the sprite).
+        window->getComposition().fillRect(ZRectangle(0, 0, 640, 480), ZColor(0, 0, 0));
+        window->invalidate(ZRectangle(0, 0, 640, 480));
+        pumpEvents();
+        EXPECT_EQ(shown(5, 5), blue);
+        EXPECT_EQ(shown(305, 205), sprite->getFrame() == 1 ? green : red);
+        window->close();
+    });
+}
+
+// The game's load: 260 background cells, about 30 of them animated, and a masked 32 x 32 piece
+// moving over them.
+TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
+    runApplication([&] {
+        openWindow();
+        for (int cell = 0; cell < 260; ++cell) {
+            ZSprite* tile = spriteOf(32 * (cell % 20), 48 + 32 * (cell / 20), frameOf(32, red));
+            if (cell % 9 == 0) {
+                tile->addFrame(frameOf(32, green));
+                tile->setFramePeriod(10);
+            }
+            window->addBackSprite(tile);
+        }
+        ZSprite* piece = spriteOf(100, 100, frameOf(32, blue, 3));
+        ZSprite* icon = spriteOf(600, 10, frameOf(16, green));
+        auto* layer = new ZSpriteLayer;
+        layer->add(piece);
+        layer->add(icon);
+        window->addLayer(layer);
+        // The same frames twice: the first run sets up whatever is made on first use.
+        const auto frames = [&] {
+            for (int i = 0; i < 100; ++i) {
+                piece->moveTo(100 + 2 * (i % 50), 100 + (i % 7));
+                if (i % 25 == 0) icon->setActive(i % 50 == 0);
+                frame();
+                platform::presentDisplay();
+            }
+        };
+        frames();
+        const unsigned long long blocks = platform::allocatedBlockCount();
+        counting = true;
+        allocations = 0;
+        frames();
+        counting = false;
+        EXPECT_EQ(allocations, 0);
+        EXPECT_EQ(platform::allocatedBlockCount(), blocks);
+        window->close();
+    });
+}
+
+}  // namespace
