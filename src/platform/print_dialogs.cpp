@@ -15,6 +15,7 @@
 #include "host.h"
 #include "input.h"
 #include "messages.h"
+#include "modal_window.h"
 #include "printing.h"
 #include "text.h"
 #include "ui_text.h"
@@ -492,82 +493,20 @@ std::intptr_t dialogProcedure(WindowHandle window, std::uint32_t number, std::ui
     return dialog->handle(number, wParam, lParam);
 }
 
-bool isInput(std::uint32_t m) {
-    return (m >= message::MouseFirst && m <= message::MouseLast) ||
-           (m >= message::KeyFirst && m <= message::KeyLast) ||
-           (m >= message::NcMouseMove && m <= message::NcMButtonDoubleClick);
-}
-
-bool isButtonDown(std::uint32_t m) {
-    return m == message::LButtonDown || m == message::RButtonDown || m == message::NcLButtonDown ||
-           m == message::NcRButtonDown;
-}
-
-bool belongsTo(WindowHandle w, WindowHandle box) {
-    for (WindowHandle h = w; h != 0; h = getParent(h))
-        if (h == box) return true;
-    return false;
-}
-
-// Shows the dialog centred on the display and runs its loop until it is answered; the other
-// windows go on painting but get no input, and keys go to the dialog whatever had the focus.
 bool runDialog(Dialog& dialog, const char* title, WindowHandle owner, int clientWidth,
                int clientHeight) {
     if (!isHostRunning()) return false;
-    WindowDescription d;
+    detail::ModalWindowDescription d;
     d.title = title;
-    d.style = style::Popup | style::Caption | style::SystemMenu;
-    d.extendedStyle = extended::ModalFrame | extended::Topmost;
-    const PixelRect client{(displayWidth() - clientWidth) / 2, (displayHeight() - clientHeight) / 2,
-                           clientWidth, clientHeight};
-    d.outer = outerRectForClient(client, d.style, d.extendedStyle, false);
-    if (d.outer.top < 0) d.outer = offsetRect(d.outer, 0, -d.outer.top);
-    if (d.outer.left < 0) d.outer = offsetRect(d.outer, -d.outer.left, 0);
-    d.owner = isWindow(owner) ? owner : 0;
+    d.clientWidth = clientWidth;
+    d.clientHeight = clientHeight;
+    d.owner = owner;
     d.procedure = dialogProcedure;
     d.userData = &dialog;
-    d.background = kFace;
     d.doubleClicks = true;
-    const WindowHandle previous = getActiveWindow();
-    const WindowHandle window = createWindow(d);
-    if (window == 0) return false;
-    dialog.window = window;
-    showWindow(window, ShowCommand::Show);
-    setActiveWindow(window);
-    setFocus(window);
-    updateWindow(window);
-    presentDisplay();
-    const CursorShape shape = cursorShape();
-    setCursorShape(CursorShape::Arrow);
-    if (observer != nullptr) observer(window);
-
-    Message m;
-    while (!dialog.done && isWindow(window)) {
-        if (!takeMessage(&m)) continue;  // takeMessage has paused already
-        if (m.message == message::Quit) {
-            postQuitMessage(static_cast<int>(m.wParam));  // for the program's own loop
-            break;
-        }
-        if (isInput(m.message) && !belongsTo(m.window, window)) {
-            if (isButtonDown(m.message)) beep();
-            if (m.message >= message::KeyFirst && m.message <= message::KeyLast) {
-                m.window = window;
-            } else {
-                continue;
-            }
-        }
-        if (m.message == message::HotKey) continue;
-        translateMessage(m);
-        dispatchMessage(m);
-    }
-    if (getCapture() == window) releaseCapture();
-    if (isWindow(window)) {
-        setWindowUserData(window, nullptr);
-        destroyWindow(window);
-    }
-    setCursorShape(shape);
-    if (isWindow(previous)) setActiveWindow(previous);
-    presentDisplay();
+    dialog.window = detail::createModalWindow(d);
+    if (dialog.window == 0) return false;
+    detail::runModalWindow(dialog.window, dialog.done, observer);
     return dialog.confirmed;
 }
 
