@@ -197,6 +197,33 @@ TEST(PrintPage, AFileThatCannotBeWrittenIsReported) {
     EXPECT_NE(reports.entries()[0].text.find(file), std::string::npos);
 }
 
+TEST(PrintPage, APrinterThatRefusesTheJobIsReportedAndTheSpoolFileGoes) {
+    TempFolder spool;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("TMPDIR", spool.path().c_str(), 1);
+    ReportLog reports;
+    PrintSettings settings;
+    settings.printer = "kolbi-no-such-printer";
+    PrintJob job;
+    ASSERT_TRUE(job.open(settings));
+    ASSERT_TRUE(job.startDocument("Untitled"));
+    ASSERT_TRUE(job.startPage());
+    EXPECT_FALSE(job.endDocument());
+    if (previous != nullptr) {
+        setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].caption, "Printing");
+    EXPECT_EQ(reports.entries()[0].text.rfind("The printer kolbi-no-such-printer did not take "
+                                              "the document: ",
+                                              0),
+              0u);
+    EXPECT_TRUE(std::filesystem::is_empty(spool.path()));
+}
+
 TEST(PrintPage, TheHomeFolderIsWhereTheDocumentGoesFirst) {
     const char* home = std::getenv("HOME");
     if (home == nullptr || home[0] == '\0') GTEST_SKIP() << "no HOME";
