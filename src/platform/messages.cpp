@@ -648,20 +648,30 @@ std::intptr_t defaultWindowProcedure(WindowHandle window, std::uint32_t number,
                     break;
             }
             return 0;
-        case message::SysKeyDown:
-            // Alt+F4 (bit 29: Alt was down with the key).
-            if (static_cast<int>(wParam) == 115 && ((lParam >> 29) & 1) != 0) {
+        case message::SysKeyDown: {
+            int key = static_cast<int>(wParam);
+            // Alt as it was for this key (the context bit), not as it is now.
+            bool alt = ((lParam >> 29) & 1) != 0;
+            if (key == 115 && alt) {  // Alt+F4
                 postMessage(detail::topLevel(window), message::SysCommand, sysCommand::Close);
+            } else if (alt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+                // Alt with a title's mnemonic opens that menu.
+                WindowHandle top = detail::topLevel(window);
+                Window* t = findWindow(top);
+                if (t != nullptr && t->menuBarHeight > 0)
+                    sendMessage(top, message::SysCommand, sysCommand::KeyMenu, key);
             }
             return 0;
+        }
         case message::SysKeyUp: {
             int key = static_cast<int>(wParam);
             bool altAlone = key == vk::Menu && ((lParam >> 28) & 1) != 0;
             if (altAlone || key == vk::F10) {
                 WindowHandle top = detail::topLevel(window);
                 Window* t = findWindow(top);
+                // Sent, as Win32 does: the keys typed next already go to the menu.
                 if (t != nullptr && t->menuBarHeight > 0)
-                    postMessage(top, message::SysCommand, sysCommand::KeyMenu, key);
+                    sendMessage(top, message::SysCommand, sysCommand::KeyMenu, 0);
             }
             return 0;
         }

@@ -10,16 +10,9 @@
 namespace platform::detail {
 namespace {
 
-FontDescription fontFor(const UiTextStyle& style) {
-    FontDescription font = systemGuiFont();
-    font.height = fontHeightForPoints(style.pointSize, 96);
-    font.weight = style.bold ? 700 : 400;
-    return font;
-}
-
 TextStyle textStyleFor(const UiTextStyle& style) {
     TextStyle t;
-    t.font = fontFor(style);
+    t.font = uiTextFont(style);
     t.colour = style.colour;
     t.opaque = false;
     t.alignment = alignmentFromJustification(style.justification);
@@ -67,6 +60,13 @@ int countLines(const FontDescription& font, const std::string& text, int width) 
 
 }  // namespace
 
+FontDescription uiTextFont(const UiTextStyle& style) {
+    FontDescription font = systemGuiFont();
+    font.height = fontHeightForPoints(style.pointSize, 96);
+    font.weight = style.bold ? 700 : 400;
+    return font;
+}
+
 void drawUiTextLine(PixelView pixels, const PixelRect& box, const std::string& text,
                     const UiTextStyle& style) {
     if (pixels.empty() || box.empty()) return;
@@ -91,7 +91,7 @@ int drawUiTextWrapped(PixelView pixels, const PixelRect& box, const std::string&
 
 void measureUiText(const std::string& text, const UiTextStyle& style, int wrapWidth, int* width,
                    int* height) {
-    FontDescription font = fontFor(style);
+    FontDescription font = uiTextFont(style);
     int lineHeight = measureFont(font).height;
     if (wrapWidth <= 0) {
         *width = textAdvance(font, text.data(), text.size());

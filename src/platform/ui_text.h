@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "fonts.h"
 #include "pixels.h"
 #include "rect.h"
 
@@ -14,6 +15,9 @@ struct UiTextStyle {
     Pixel colour = makePixel(0, 0, 0);
     int justification = 0;  // the framework's: 0 left, 1 centred, -1 right
 };
+
+// The font the style draws with: the system GUI font at the style's size and weight.
+FontDescription uiTextFont(const UiTextStyle& style);
 
 // One line, vertically centred in `box` and clipped to it, starting at its left edge.
 void drawUiTextLine(PixelView pixels, const PixelRect& box, const std::string& text,

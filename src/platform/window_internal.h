@@ -3,6 +3,7 @@
 // a menu bar inside a window's frame.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "windows.h"
 
 namespace platform::detail {
+
+// What a native control keeps beside its window (controls.cpp); it goes with the window.
+struct NativeState {
+    virtual ~NativeState() = default;
+};
 
 struct Window {
     WindowHandle handle = 0;
@@ -45,6 +51,8 @@ struct Window {
     std::vector<WindowHandle> children;  // back to front (creation order)
     int pressedFramePart = 0;            // frame button drawn pressed (a hit code), 0 none
     int menuBarHeight = 0;               // set by the menus; part of the frame below the caption
+    std::uint32_t menuBar = 0;           // the menu bar on the window (menus.h), 0 none
+    std::unique_ptr<NativeState> nativeState;  // a native control's own state
     bool destroying = false;
 
     PixelView outerView() { return {pixels.data(), pixelWidth, pixelHeight, pixelWidth}; }
@@ -97,7 +105,8 @@ void markDisplayChanged(const PixelRect& screenArea);
 struct MenuBarHooks {
     void (*paint)(WindowHandle window, PixelView band, bool active) = nullptr;
     void (*press)(WindowHandle window, int screenX, int screenY) = nullptr;
-    // Alt released alone or F10: open the bar from the keyboard. `key` is the virtual key.
+    // Opening the bar from the keyboard (sysCommand::KeyMenu): `key` 0 for Alt released alone or
+    // F10 (the first title is selected), else the upper-case mnemonic typed with Alt.
     void (*keyboard)(WindowHandle window, int key) = nullptr;
 };
 void setMenuBarHooks(const MenuBarHooks* hooks);

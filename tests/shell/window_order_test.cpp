@@ -8,7 +8,9 @@
 #include "ZReport.h"
 #include "display.h"
 #include "report_log.h"
+#include "picture.h"
 #include "shell_fixture.h"
+#include "temp_folder.h"
 #include "windows.h"
 
 using Strings = std::vector<std::string>;
@@ -325,5 +327,30 @@ TEST_F(ShellTest, AMenuWindowKeepsItsBoundsWhenThePlatformMovesIt) {
         platform::clientToScreen(window->getNativeWindow(), &x, &y);
         EXPECT_EQ(x, 20);
         EXPECT_EQ(y, 30);
+    });
+}
+
+TEST_F(ShellTest, TheBackdropShowsItsPictureCentredOnItsColour) {
+    TempFolder folder;
+    std::vector<platform::Pixel> red(4 * 2, platform::makePixel(0xFF, 0, 0));
+    const std::vector<unsigned char> bmp =
+        platform::encodePictureFile(platform::PixelView{red.data(), 4, 2, 4});
+    folder.writeBytes("BACK.BMP", std::string(bmp.begin(), bmp.end()));
+    runApplication([&] {
+        auto* backdrop = new ZBackDropWindow();
+        backdrop->setBackgroundColor(ZColor(0, 0, 0xFFFF));
+        ZFile file;
+        file.setName(ZString(folder.at("BACK.BMP").c_str()));
+        backdrop->getBackgroundPicture().setFile(file);
+        backdrop->open();
+        pumpEvents();
+        platform::presentDisplay();
+        const platform::PixelView shown = platform::displayPixels();
+        // 640 x 480 screen: the 4 x 2 picture covers x 318..321, y 239..240.
+        EXPECT_EQ(platform::pixelRGB(shown.row(239)[318]), platform::makePixel(0xFF, 0, 0));
+        EXPECT_EQ(platform::pixelRGB(shown.row(240)[321]), platform::makePixel(0xFF, 0, 0));
+        EXPECT_EQ(platform::pixelRGB(shown.row(238)[318]), platform::makePixel(0, 0, 0xFF));
+        EXPECT_EQ(platform::pixelRGB(shown.row(239)[322]), platform::makePixel(0, 0, 0xFF));
+        backdrop->close();
     });
 }

@@ -28,6 +28,7 @@
 #include "ZWindow.h"
 #include "ZWindowManager.h"
 #include "clock.h"
+#include "host.h"
 #include "input.h"
 #include "process.h"
 
@@ -478,7 +479,9 @@ void ZApplication::doProcessMouseDown() {
         while (gMouse->isButtonDown()) {
             doProcessIdle();
             // The press may last: give the processor back (and time to the simulated clock)
-            // on every pass, as the loop's own empty polls do.
+            // on every pass, as the loop's own empty polls do, and show what the press changed
+            // (a pressed button, a stepped value) as they do.
+            platform::presentDisplay();
             platform::idlePause();
             gMouse->getPosition(window, where);
             if (where == last && !control->isContinuous(pressedPart)) continue;

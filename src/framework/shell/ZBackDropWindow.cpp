@@ -26,7 +26,11 @@ void ZBackDropWindow::drawContent() {
     ZRectangle screen;
     screenRect(screen);
     fillRect(screen, backgroundColor);
-    drawBackgroundPicture(screen);
+    if (backgroundPicture.getKind() == 0) return;
+    backgroundPicture.load();
+    if (!backgroundPicture.isLoaded()) return;
+    const ZSize& size = backgroundPicture.getSize();
+    ZRectangle place(0, 0, size.getWidth(), size.getHeight());
+    place.centerIn(screen);
+    backgroundPicture.draw(*this, place);
 }
-
-void ZBackDropWindow::drawBackgroundPicture(const ZRectangle&) {}

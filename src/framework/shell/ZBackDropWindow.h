@@ -1,9 +1,10 @@
 // ZBackDropWindow: a window over the whole screen, lowest in the stacking order, that paints a
-// colour and (once pictures exist) a picture centred on the screen.
+// colour and a picture centred on the screen.
 #pragma once
 
 #include "ZColor.h"
 #include "ZMenuWindow.h"
+#include "ZPicture.h"
 #include "ZRectangle.h"
 
 class ZBackDropWindow : public ZMenuWindow {
@@ -16,12 +17,10 @@ class ZBackDropWindow : public ZMenuWindow {
 
     void setBackgroundColor(const ZColor& color) { backgroundColor = color; }
     const ZColor& getBackgroundColor() const { return backgroundColor; }
-
-  protected:
-    // The background picture (a ZPicture, which comes with the bitmaps) drawn at its own size
-    // centred in `screen`; nothing until pictures exist.
-    virtual void drawBackgroundPicture(const ZRectangle& screen);
+    // The picture shown centred on the screen (empty: none).
+    ZPicture& getBackgroundPicture() { return backgroundPicture; }
 
   private:
     ZColor backgroundColor;
+    ZPicture backgroundPicture;
 };

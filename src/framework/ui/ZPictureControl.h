@@ -1,0 +1,27 @@
+// ZPictureControl: a picture drawn scaled into the bounds on its window. The picture's data is
+// read for each drawing and let go afterwards, so a dialog full of pictures holds none of them
+// between paints. Windowless, and disabled until its owner enables it; an enabled one shows a
+// press by inverting its bounds.
+#pragma once
+#include <cstdint>
+
+#include "ZControl.h"
+#include "ZPicture.h"
+
+class ZPictureControl : public ZControl {
+  public:
+    ZPictureControl();
+    ~ZPictureControl() override;
+
+    bool hitTest(const ZPoint& point, std::int32_t& part) override;
+    void hilite(std::int32_t part, const ZPoint& point) override;
+    void unhilite(std::int32_t part, const ZPoint& point) override;
+    void redraw() override;
+
+    // Takes the picture's source (file or resource), then redraws.
+    void setPicture(const ZPicture& newPicture);
+    ZPicture& getPicture() { return picture; }
+
+  private:
+    ZPicture picture;
+};

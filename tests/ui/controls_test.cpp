@@ -1,0 +1,403 @@
+// The controls through the real event loop: presses on buttons, the value field's arrows, its
+// filter, edit fields, the target moving through a dialog, check boxes typed on, attaching.
+#include <gtest/gtest.h>
+
+#include "ZCheckBox.h"
+#include "ZEditText.h"
+#include "ZEditValueScroll.h"
+#include "ZLabelEditText.h"
+#include "ZStaticText.h"
+#include "display.h"
+#include "game_resources.h"
+#include "native_controls.h"
+#include "ui_fixture.h"
+
+namespace vk = platform::vk;
+
+namespace {
+ZPoint onScreen(ZWindow& window, int x, int y) {
+    ZPoint p(x, y);
+    window.localToScreen(p);
+    return p;
+}
+
+RecordingDialog* openDialog() {
+    auto* dialog = new RecordingDialog(ZRectangle(100, 80, 400, 300));
+    dialog->open();
+    return dialog;
+}
+
+ZEditValueScroll* attachValueField(ZWindow& window, std::int32_t minimum, std::int32_t maximum,
+                                   std::int32_t value) {
+    auto* scroll = new ZEditValueScroll();
+    scroll->setBounds(ZRectangle(10, 10, 200, 20));
+    scroll->setLabel("Copies:");
+    scroll->setRange(minimum, maximum);
+    scroll->setValue(value);
+    scroll->attach(window);
+    nameControl(scroll, "scroll");
+    return scroll;
+}
+
+// The screen point in the middle of a control.
+ZPoint middleOf(ZWindow& window, ZControl& control) {
+    const ZRectangle& b = control.getBounds();
+    return onScreen(window, b.getLeft() + b.getWidth() / 2, b.getTop() + b.getHeight() / 2);
+}
+}  // namespace
+
+// --- Presses --------------------------------------------------------------------------------
+
+TEST_F(ShellTest, AButtonPressCountsOnlyWhenReleasedOnTheButton) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZButton* ok = attachButton(*dialog, "OK", ZRectangle(20, 20, 80, 20));
+        pumpEvents();
+        const ZPoint on = middleOf(*dialog, *ok);
+        const ZPoint off = onScreen(*dialog, 200, 200);
+
+        callLog().clear();
+        bool pressedShown = false;
+        pressAndDrag(on, {off}, 3, [&] {
+            if (native::isPressed(ok->getNativeWindow())) pressedShown = true;
+        });
+        EXPECT_TRUE(pressedShown);
+        EXPECT_TRUE(callsOf("dialog:doControl").empty());
+        EXPECT_FALSE(native::isPressed(ok->getNativeWindow()));
+        EXPECT_EQ(ok->getHilitedPart(), 0);
+
+        // Off and back on before the release: a click.
+        pressAndDrag(on, {off, on}, 3);
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl OK 10"}));
+        EXPECT_EQ(gApplication->getTarget(), ok);
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, ACheckBoxPressTellsTheWindowWhichDecides) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* box = new ZCheckBox();
+        box->setBounds(ZRectangle(20, 60, 150, 20));
+        box->setTitle("Sound Effects");
+        box->attach(*dialog);
+        nameControl(box, "box");
+        clickAt(*dialog, 40, 70);
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl box 11"}));
+        // The press itself does not toggle it.
+        EXPECT_EQ(box->isChecked(), 0);
+        EXPECT_FALSE(native::isChecked(box->getNativeWindow()));
+        dialog->close();
+    });
+}
+
+// --- Value fields ---------------------------------------------------------------------------
+
+TEST_F(ShellTest, HoldingAnArrowStepsWithShorteningDelaysWithinTheRange) {
+    registerGameResources();
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZEditValueScroll* scroll = attachValueField(*dialog, 0, 40, 3);
+        pumpEvents();
+        ASSERT_TRUE(scroll->getUpArrow()->getBitMap()->hasImage());
+        EXPECT_EQ(rectText(scroll->getUpArrow()->getBounds()), "193,3,16,16");
+        EXPECT_EQ(rectText(scroll->getDownArrow()->getBounds()), "193,20,16,16");
+        EXPECT_EQ(rectText(scroll->getField()->getBounds()), "94,12,96,16");
+        EXPECT_EQ(rectText(scroll->getLabel()->getBounds()), "10,12,80,16");
+
+        // Each pass of the hold steps once and waits the step delay, which shortens.
+        std::vector<std::int32_t> delays;
+        pressAndDrag(middleOf(*dialog, *scroll->getUpArrow()), {}, 18,
+                     [&] { delays.push_back(scroll->getStepDelay()); });
+        ASSERT_GE(delays.size(), 16u);
+        const std::vector<std::int32_t> expected = {150, 140, 130, 120, 110, 100, 90, 80,
+                                                    70,  60,  50,  40,  30,  20,  19, 18};
+        EXPECT_EQ(std::vector<std::int32_t>(delays.begin(), delays.begin() + 16), expected);
+        EXPECT_EQ(scroll->getValue(), 3 + static_cast<std::int32_t>(delays.size()));
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl scroll 257"}));
+        EXPECT_EQ(scroll->getStepDelay(), 150);
+        EXPECT_EQ(gApplication->getTarget(), scroll->getField());
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, AnArrowAtTheEndOfTheRangeChangesNothingAndDoesNotWait) {
+    registerGameResources();
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZEditValueScroll* scroll = attachValueField(*dialog, 1, 5, 5);
+        pumpEvents();
+        const std::uint32_t before = platform::clockMilliseconds();
+        pressAndDrag(middleOf(*dialog, *scroll->getUpArrow()), {}, 20);
+        EXPECT_EQ(scroll->getValue(), 5);
+        // Only the passes' own pauses, no step delay of 150 ms.
+        EXPECT_LT(platform::clockMilliseconds() - before, 100u);
+        scroll->setValue(1);
+        pressAndDrag(middleOf(*dialog, *scroll->getDownArrow()), {}, 20);
+        EXPECT_EQ(scroll->getValue(), 1);
+        // One step down from 2 waits once.
+        scroll->setValue(2);
+        const std::uint32_t start = platform::clockMilliseconds();
+        pressAndDrag(middleOf(*dialog, *scroll->getDownArrow()), {}, 5);
+        EXPECT_EQ(scroll->getValue(), 1);
+        EXPECT_GE(platform::clockMilliseconds() - start, 150u);
+        EXPECT_EQ(callsOf("dialog:doControl").back(), "dialog:doControl scroll 258");
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, AValueFieldTakesTheMinusSignOnlyWithANegativeMinimum) {
+    struct Case {
+        std::int32_t minimum;
+        const char* typed;
+        const char* text;
+        int beeps;
+    };
+    const Case cases[] = {
+        {-5, "-3", "-3", 0},
+        {0, "-3", "3", 1},
+        {0, "4x2", "42", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        runApplication([&] {
+            RecordingDialog* dialog = openDialog();
+            ZEditValueScroll* scroll = attachValueField(*dialog, c.minimum, 99, 0);
+            gApplication->setTarget(scroll->getField());
+            scroll->getField()->setText("");
+            pumpEvents();
+            const int beeps = platform::beepCount();
+            for (const char* p = c.typed; *p != '\0'; ++p) {
+                const char text[2] = {*p, '\0'};
+                const int key = *p == '-' ? 189 : (*p >= 'a' ? *p - 32 : *p);
+                typeKey(key, text);
+            }
+            EXPECT_STREQ(scroll->getField()->getText().getText(), c.text);
+            EXPECT_EQ(platform::beepCount() - beeps, c.beeps);
+            dialog->close();
+        });
+    }
+}
+
+// --- Edit fields ----------------------------------------------------------------------------
+
+TEST_F(ShellTest, AnEditFieldReadsBackAtMost255Characters) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* field = new ZEditText();
+        field->setBounds(ZRectangle(10, 10, 200, 16));
+        const std::string longText(300, 'k');
+        // Unattached, the text is only recorded and comes back whole.
+        field->setText(longText.c_str());
+        EXPECT_EQ(field->getText().getLength(), 300);
+        field->attach(*dialog);
+        EXPECT_EQ(field->getText().getLength(), 255);
+        // Detaching keeps the text read back last.
+        field->setText((longText + "m").c_str());
+        ZThing::assign(field);
+        field->detach();
+        EXPECT_EQ(field->getNativeWindow(), 0u);
+        EXPECT_EQ(field->getText().getLength(), 255);
+        ZThing::unassign(field);
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, AnEditFieldThatIsNotEditableTakesOnlyTab) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* field = new ZEditText();
+        field->setBounds(ZRectangle(10, 10, 200, 16));
+        field->setText("7");
+        field->setEditable(0);
+        field->attach(*dialog);
+        ZButton* ok = attachButton(*dialog, "OK", ZRectangle(10, 40, 80, 20));
+        ASSERT_EQ(gApplication->getTarget(), field);
+        const int beeps = platform::beepCount();
+        typeKey('8', "8");
+        typeKey(vk::Back);
+        EXPECT_STREQ(field->getText().getText(), "7");
+        EXPECT_EQ(platform::beepCount() - beeps, 2);
+        typeKey(vk::Tab);
+        EXPECT_EQ(gApplication->getTarget(), ok);
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, AnEditFieldsFontStyleSizeAndColourReachTheNativeField) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* field = new ZEditText();
+        field->setBounds(ZRectangle(10, 10, 200, 16));
+        // Before attaching only recorded.
+        field->setJustification(-1);
+        field->setTextColor(ZColor(0xFFFF, 0, 0));
+        field->attach(*dialog);
+        const platform::WindowHandle h = field->getNativeWindow();
+        native::CharacterFormat f = native::getCharacterFormat(h);
+        EXPECT_EQ(f.mask & 0xB800000Fu, 0xB800000Fu);
+        EXPECT_EQ(f.height, 11 * 20);
+        EXPECT_EQ(f.effects, 0u);
+        EXPECT_EQ(f.colour, 0xFF0000u);
+        EXPECT_EQ(field->getJustification(), -1);
+
+        field->setTextStyle(ZFont::Bold | ZFont::Underline);
+        f = native::getCharacterFormat(h);
+        EXPECT_EQ(f.effects, native::charEffect::Bold | native::charEffect::Underline);
+        EXPECT_EQ(field->getTextStyle(), ZFont::Bold | ZFont::Underline);
+        field->setTextSize(14);
+        EXPECT_EQ(native::getCharacterFormat(h).height, 14 * 20);
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, ALabelledFieldLaysOutItsMembersAndGivesPressesToTheField) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* name = ZThing::assign(new ZLabelEditText());
+        name->setBounds(ZRectangle(8, 100, 300, 20));
+        name->setLabel("First Name:");
+        auto* other = new ZButton();
+        other->setBounds(ZRectangle(8, 200, 80, 20));
+        other->attach(*dialog);
+        name->attach(*dialog);
+        EXPECT_EQ(rectText(name->getLabel()->getBounds()), "8,102,80,16");
+        EXPECT_EQ(rectText(name->getField()->getBounds()), "92,102,216,16");
+        ASSERT_EQ(gApplication->getTarget(), other);
+        // The label is a static text: a press on it is the composite's own.
+        std::int32_t part = 0;
+        EXPECT_EQ(dialog->findControl(ZPoint(20, 110), part), name);
+        EXPECT_EQ(part, 130);
+        EXPECT_EQ(dialog->findControl(ZPoint(150, 110), part), name);
+        EXPECT_EQ(part, 256);
+        clickAt(*dialog, 150, 110);
+        EXPECT_EQ(gApplication->getTarget(), name->getField());
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl ? 256"}));
+        name->getField()->setText("Ada");
+        EXPECT_STREQ(name->getText().getText(), "Ada");
+        dialog->close();
+        // Closing detached the members, the text stays.
+        EXPECT_EQ(name->getField()->getWindow(), nullptr);
+        EXPECT_STREQ(name->getText().getText(), "Ada");
+        ZThing::unassign(name);
+    });
+}
+
+// --- Keys and the target --------------------------------------------------------------------
+
+TEST_F(ShellTest, ArrowsAndTabMoveTheTargetFromAPushButton) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZButton* a = attachButton(*dialog, "A", ZRectangle(10, 10, 80, 20));
+        auto* label = new ZStaticText();
+        label->setBounds(ZRectangle(10, 40, 80, 20));
+        label->attach(*dialog);
+        ZButton* b = attachButton(*dialog, "B", ZRectangle(10, 70, 80, 20));
+        ZButton* c = attachButton(*dialog, "C", ZRectangle(10, 100, 80, 20));
+        ASSERT_EQ(gApplication->getTarget(), a);
+        struct Step {
+            int key;
+            bool shift;
+            ZButton* target;
+        };
+        const Step steps[] = {
+            {vk::Down, false, b},  {vk::Left, false, c}, {vk::Down, false, a}, {vk::Up, false, c},
+            {vk::Right, false, b}, {vk::Tab, false, c},  {vk::Tab, false, a},  {vk::Tab, true, c},
+        };
+        for (const Step& s : steps) {
+            if (s.shift) platform::injectKey(vk::Shift, true);
+            typeKey(s.key);
+            if (s.shift) platform::injectKey(vk::Shift, false);
+            pumpEvents();
+            EXPECT_EQ(gApplication->getTarget(), s.target) << s.key;
+        }
+        EXPECT_TRUE(callsOf("dialog:doControl").empty());
+        // Enter on the focused button presses it.
+        typeKey(vk::Return);
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl C 10"}));
+        dialog->close();
+    });
+}
+
+TEST_F(ShellTest, TypingOnAFocusedCheckBoxTogglesItWithoutTellingTheDialog) {
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* box = new ZCheckBox();
+        box->setBounds(ZRectangle(10, 10, 150, 20));
+        box->setChecked(1);
+        box->attach(*dialog);
+        ZButton* ok = attachButton(*dialog, "OK", ZRectangle(10, 70, 80, 20));
+        dialog->setDefaultButton(ok);
+        ASSERT_EQ(gApplication->getTarget(), box);
+        ASSERT_TRUE(native::isChecked(box->getNativeWindow()));
+
+        typeKey('X', "x");
+        EXPECT_EQ(box->isChecked(), 0);
+        EXPECT_FALSE(native::isChecked(box->getNativeWindow()));
+        typeKey(vk::Space, " ");
+        EXPECT_EQ(box->isChecked(), 1);
+        // Arrow keys (key-downs) are swallowed; Escape without a cancel button does nothing.
+        typeKey(vk::Down);
+        typeKey(vk::Escape);
+        EXPECT_EQ(gApplication->getTarget(), box);
+        EXPECT_EQ(box->isChecked(), 1);
+        EXPECT_TRUE(callsOf("dialog:doControl").empty());
+        // Enter goes on to the dialog's default button.
+        typeKey(vk::Return);
+        EXPECT_EQ(box->isChecked(), 1);
+        EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl OK 10"}));
+        // Tab moves on.
+        typeKey(vk::Tab);
+        EXPECT_EQ(gApplication->getTarget(), ok);
+        // Values other than 0 and 1 are only recorded.
+        box->setChecked(7);
+        EXPECT_EQ(box->isChecked(), 7);
+        EXPECT_TRUE(native::isChecked(box->getNativeWindow()));
+        dialog->close();
+    });
+}
+
+// --- Attaching ------------------------------------------------------------------------------
+
+TEST_F(ShellTest, AttachingTwice) {
+    // A native button that has its window: the second attach does nothing.
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZButton* ok = ZThing::assign(attachButton(*dialog, "OK", ZRectangle(10, 10, 80, 20)));
+        const platform::WindowHandle native = ok->getNativeWindow();
+        ok->attach(*dialog);
+        EXPECT_EQ(ok->getNativeWindow(), native);
+        EXPECT_EQ(dialog->getControls().getCount(), 1);
+        EXPECT_EQ(platform::getParent(native), dialog->getNativeWindow());
+        EXPECT_EQ(platform::getWindowText(native), "OK");
+        dialog->close();
+        EXPECT_FALSE(platform::isWindow(native));
+        EXPECT_EQ(ok->getNativeWindow(), 0u);
+        ZThing::unassign(ok);
+    });
+    // A windowless control: the second attach ends the program.
+    EXPECT_EXIT(runApplication([] {
+                    RecordingDialog* dialog = openDialog();
+                    auto* text = new ZStaticText();
+                    text->attach(*dialog);
+                    text->attach(*dialog);
+                }),
+                ::testing::ExitedWithCode(0),
+                "error box: ZControl::attach\\(const ZWindow& W\\): Already Attached\\.");
+    // A native control on a window that is not open cannot be made.
+    EXPECT_EXIT(runApplication([] {
+                    auto* dialog = new RecordingDialog();
+                    (new ZButton())->attach(*dialog);
+                }),
+                ::testing::ExitedWithCode(0), "error box: ZButton::attach: Control == NULL");
+    EXPECT_EXIT(runApplication([] {
+                    auto* dialog = new RecordingDialog();
+                    (new ZCheckBox())->attach(*dialog);
+                }),
+                ::testing::ExitedWithCode(0), "error box: ZCheckBox::attach: Control == NULL");
+    EXPECT_EXIT(runApplication([] {
+                    auto* dialog = new RecordingDialog();
+                    (new ZEditText())->attach(*dialog);
+                }),
+                ::testing::ExitedWithCode(0), "error box: ZEditText::attach: Control == NULL");
+}
