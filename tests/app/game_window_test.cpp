@@ -10,8 +10,10 @@
 #include "ZSoundManager.h"
 #include "ZSprite.h"
 #include "ZSpriteLayer.h"
+#include "allocation_counter.h"
 #include "game_fixture.h"
 #include "input.h"
+#include "memory_blocks.h"
 
 namespace {
 namespace vk = platform::vk;
@@ -442,5 +444,22 @@ TEST_F(GameWindow, ARequestIsHandledByTheNextTickOneAtATime) {
         EXPECT_FALSE(window.isLeavePending());
         EXPECT_FALSE(window.isPlaying());
         EXPECT_EQ(window.getLevelNumber(), 1);
+    });
+}
+
+TEST_F(GameWindow, ThePlayTickAllocatesNothing) {
+    // On plain floor: no effect sound starts (a sound started again after it ended is loaded
+    // anew by the sound layer, which allocates).
+    playGame([&](KolbiWindow& window, KolbiSprite& piece) {
+        piece.setVelocity(ZPoint(2, 1));
+        movePointer(330, 250);
+        runFor(1000);  // everything that is made once is made
+        const unsigned long long blocks = platform::allocatedBlockCount();
+        startCountingAllocations();
+        runFor(3000);  // some 130 moves and 30 input steps, the bar redrawn at every move
+        EXPECT_EQ(stopCountingAllocations(), 0);
+        EXPECT_EQ(platform::allocatedBlockCount(), blocks);
+        EXPECT_TRUE(piece.isActive());
+        EXPECT_LT(window.getEnergy(), KolbiWindow::kFullEnergy - 4000);
     });
 }
