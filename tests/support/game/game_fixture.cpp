@@ -31,6 +31,19 @@ class GameApplication : public ZApplication {
     }
 };
 
+std::vector<GameTest::ScriptStep> script;
+std::size_t scriptNext = 0;
+std::uint32_t lastStepTime = 0;
+
+void runScript() {
+    platform::pumpHostEvents();
+    while (scriptNext < script.size() && script[scriptNext].when()) {
+        const std::size_t step = scriptNext++;
+        lastStepTime = platform::clockMilliseconds();
+        script[step].action();
+    }
+}
+
 std::vector<GameApplication*>& applications() {
     static auto* list = new std::vector<GameApplication*>();
     return *list;
@@ -55,6 +68,8 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    script.clear();
+    platform::setInputRefresher(&platform::pumpHostEvents);
     gApplication = nullptr;
     gameWindow = nullptr;
     platform::stopHost();
@@ -117,6 +132,21 @@ bool GameTest::tickUntil(const std::function<bool()>& done, std::uint32_t limit)
         platform::idlePause();
     }
     return true;
+}
+
+void GameTest::scriptInput(std::vector<ScriptStep> steps) {
+    script = std::move(steps);
+    scriptNext = 0;
+    lastStepTime = platform::clockMilliseconds();
+    platform::setInputRefresher(&runScript);
+}
+
+std::function<bool()> GameTest::after(std::uint32_t milliseconds) {
+    return [milliseconds] { return platform::clockMilliseconds() - lastStepTime >= milliseconds; };
+}
+
+std::uint32_t GameTest::now() {
+    return platform::clockMilliseconds();
 }
 
 void GameTest::holdKey(int virtualKey) {

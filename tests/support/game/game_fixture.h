@@ -53,6 +53,19 @@ class GameTest : public ::testing::Test {
     static void holdButton(int x, int y);
     static void releaseButton(int x, int y);
 
+    // Input that arrives while the program polls without running its loop (waitForClickOrKey,
+    // the spoken title): each step's action runs at the first input query at which its `when`
+    // holds, the steps in order. Until the script ends (or the test does) every query first
+    // takes in the host's pending events, as always.
+    struct ScriptStep {
+        std::function<bool()> when;
+        std::function<void()> action;
+    };
+    static void scriptInput(std::vector<ScriptStep> steps);
+    // A step's condition: `milliseconds` after the previous step ran (or the script began).
+    static std::function<bool()> after(std::uint32_t milliseconds);
+    static std::uint32_t now();
+
     // A pixel of the composed display (top byte masked).
     static platform::Pixel displayPixel(int x, int y);
     // A pixel of a data-folder picture (Data/<relative>.BMP), as the platform decodes it.
