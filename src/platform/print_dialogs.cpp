@@ -66,7 +66,9 @@ void groupFrame(PixelView v, const PixelRect& r, const std::string& title) {
 }
 
 void label(PixelView v, const PixelRect& r, const std::string& text, bool greyed = false) {
-    detail::drawLabel(v, r, detail::MnemonicLabel{text, -1}, detail::UiTextStyle{}, greyed);
+    const detail::UiTextStyle style;
+    detail::drawLabel(v, r, detail::MnemonicLabel{text, -1}, detail::uiTextFont(style),
+                      style.colour, TextAlignment::Left, greyed);
 }
 
 struct Button {
