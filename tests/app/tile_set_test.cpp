@@ -93,12 +93,15 @@ TEST_F(TileSet, CodesWithoutATemplateAndLevelsOutsideTheGameAreReported) {
         EXPECT_EQ(window.getSprite(22), nullptr);
         window.loadSprites(0);
         window.loadSprites(101);
+        // "No Sprite!" is the framework's warning box; a bad level the game's alert.
         EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                    "KolbiWindow::getSprite: No Sprite!",
                                    "KolbiWindow::getSprite: No Sprite!",
-                                   "KolbiWindow::loadSprites: Invalid Level.",
-                                   "KolbiWindow::loadSprites: Invalid Level.",
                                }));
+        EXPECT_EQ(answeredAlerts(), (std::vector<std::string>{
+                                        "KolbiWindow::loadSprites: Invalid Level.",
+                                        "KolbiWindow::loadSprites: Invalid Level.",
+                                    }));
         EXPECT_EQ(window.getCurrentWorld(), 1);
         EXPECT_EQ(window.getSprite(Field), field);
     });
