@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "clipboard.h"
-#include "clock.h"
 #include "controls.h"
 #include "controls_internal.h"
 #include "display.h"
-#include "host.h"
 #include "input.h"
 #include "messages.h"
+#include "queue_internal.h"
 #include "ui_drawing.h"
 
 namespace platform {
@@ -33,6 +32,7 @@ struct EditState : ControlState {
     int offsetTwips = 0;
     TextAlignment alignment = TextAlignment::Left;
     bool selecting = false;  // a press is selecting (the drag goes on)
+    unsigned press = 0;      // which press of the left button that is
 
     int selectionStart() const { return std::min(caret, anchor); }
     int selectionEnd() const { return std::max(caret, anchor); }
@@ -289,33 +289,6 @@ bool characterTyped(WindowHandle window, EditState& s, int c) {
     return true;
 }
 
-// Follows a held left button by polling, as the press may come from a program that takes no
-// mouse messages meanwhile: the selection runs to the pointer until the button is released.
-// A press whose release has already come in is followed by its messages instead.
-void followDrag(WindowHandle window) {
-    if (!isKeyDown(vk::LeftButton)) return;
-    std::uint32_t lastStep = clockMilliseconds();
-    while (isKeyDown(vk::LeftButton) && isWindow(window) && getFocus() == window) {
-        EditState* s = editState(window);
-        if (s == nullptr || !s->selecting) break;
-        int x = 0, y = 0;
-        getPointerPosition(&x, &y);
-        screenToClient(window, &x, &y);
-        int width = getClientRect(window).width;
-        // Outside the field the text scrolls, at a pace one can follow.
-        bool outside = x < 0 || x >= width;
-        if (!outside || clockMilliseconds() - lastStep >= 50) {
-            lastStep = clockMilliseconds();
-            int before = s->caret;
-            moveCaret(*s, positionAt(*s, width, std::clamp(x, -1, width)), true);
-            if (s->caret != before) changed(window, *s);
-        }
-        presentDisplay();
-        idlePause();
-    }
-    if (EditState* s = editState(window)) s->selecting = false;
-}
-
 std::intptr_t editProcedure(WindowHandle window, std::uint32_t number, std::uintptr_t wParam,
                             std::intptr_t lParam) {
     EditState* s = editState(window);
@@ -342,14 +315,24 @@ std::intptr_t editProcedure(WindowHandle window, std::uint32_t number, std::uint
             redrawControl(window);
             return 0;
         case message::LButtonDown: {
+            if (s->selecting && s->press == leftButtonPresses() && isKeyDown(vk::LeftButton)) {
+                // The same press handed on again while the button is held (the framework's
+                // tracking does so as the pointer moves): the selection follows the pointer.
+                int x = 0, y = 0;
+                getPointerPosition(&x, &y);
+                screenToClient(window, &x, &y);
+                moveCaret(*s, positionAt(*s, getClientRect(window).width, x), true);
+                changed(window, *s);
+                return 0;
+            }
             if (getFocus() != window) setFocus(window);
             s = editState(window);
             if (s == nullptr) return 0;
             int at = positionAt(*s, getClientRect(window).width, pointX(lParam));
             moveCaret(*s, at, (wParam & buttonFlag::Shift) != 0);
             s->selecting = true;
+            s->press = leftButtonPresses();
             changed(window, *s);
-            followDrag(window);
             return 0;
         }
         case message::LButtonDoubleClick: {
