@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
+
+#include "drawing_record.h"
 
 namespace platform {
 namespace {
@@ -120,6 +123,8 @@ DrawingContext::~DrawingContext() = default;
 DrawingContext::DrawingContext(DrawingContext&& other) noexcept
     : target_(other.target_),
       owned_(std::move(other.owned_)),
+      record_(std::move(other.record_)),
+      bounds_(other.bounds_),
       clip_(other.clip_),
       facts_(other.facts_),
       originX_(other.originX_),
@@ -127,6 +132,7 @@ DrawingContext::DrawingContext(DrawingContext&& other) noexcept
       penX_(other.penX_),
       penY_(other.penY_) {
     other.target_ = PixelView{};
+    other.bounds_ = PixelRect{};
     other.clip_ = PixelRect{};
 }
 
@@ -134,6 +140,8 @@ DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
     if (this != &other) {
         target_ = other.target_;
         owned_ = std::move(other.owned_);
+        record_ = std::move(other.record_);
+        bounds_ = other.bounds_;
         clip_ = other.clip_;
         facts_ = other.facts_;
         originX_ = other.originX_;
@@ -141,6 +149,7 @@ DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
         penX_ = other.penX_;
         penY_ = other.penY_;
         other.target_ = PixelView{};
+        other.bounds_ = PixelRect{};
         other.clip_ = PixelRect{};
     }
     return *this;
@@ -161,7 +170,9 @@ bool DrawingContext::createBitmap(int width, int height) {
 
 void DrawingContext::attach(const PixelView& target) {
     if (target.pixels != owned_.get()) owned_.reset();
+    record_.reset();
     target_ = target.empty() ? PixelView{} : target;
+    bounds_ = PixelRect{0, 0, target_.width, target_.height};
     originX_ = originY_ = 0;
     penX_ = penY_ = 0;
     facts_ = DeviceFacts{};
@@ -175,17 +186,33 @@ void DrawingContext::release() {
     attach(PixelView{});
 }
 
+bool DrawingContext::startRecording(int width, int height) {
+    release();
+    if (width < 1 || height < 1) return false;
+    record_.reset(new (std::nothrow) DrawingRecord);
+    if (record_ == nullptr) return false;
+    bounds_ = PixelRect{0, 0, width, height};
+    facts_.width = width;
+    facts_.height = height;
+    resetClip();
+    return true;
+}
+
+void DrawingContext::clearRecording() {
+    if (record_ != nullptr) record_->commands.clear();
+}
+
 void DrawingContext::setOrigin(int x, int y) {
     originX_ = x;
     originY_ = y;
 }
 
 void DrawingContext::setClip(const PixelRect& targetArea) {
-    clip_ = intersectRects(targetArea, PixelRect{0, 0, target_.width, target_.height});
+    clip_ = intersectRects(targetArea, bounds_);
 }
 
 void DrawingContext::resetClip() {
-    clip_ = PixelRect{0, 0, target_.width, target_.height};
+    clip_ = bounds_;
 }
 
 void DrawingContext::setDeviceFacts(const DeviceFacts& facts) {
@@ -221,9 +248,13 @@ static PixelRect rectOf(const Edges& e) {
 }
 
 void DrawingContext::fillRect(const PixelRect& area, Pixel colour) {
-    if (target_.empty()) return;
+    if (target_.empty() && record_ == nullptr) return;
     const Edges e = visibleEdges(area, originX_, originY_, clip_);
     if (e.empty()) return;
+    if (record_ != nullptr) {
+        record_->commands.emplace_back(DrawingRecord::Fill{rectOf(e), colour & rgbMask});
+        return;
+    }
     reportDamage(rectOf(e));
     const Pixel value = colour & rgbMask;
     const int count = static_cast<int>(e.right - e.left);
@@ -244,9 +275,13 @@ void DrawingContext::frameRect(const PixelRect& area, Pixel colour) {
 }
 
 void DrawingContext::invertRect(const PixelRect& area) {
-    if (target_.empty()) return;
+    if (target_.empty() && record_ == nullptr) return;
     const Edges e = visibleEdges(area, originX_, originY_, clip_);
     if (e.empty()) return;
+    if (record_ != nullptr) {
+        record_->commands.emplace_back(DrawingRecord::Invert{rectOf(e)});
+        return;
+    }
     reportDamage(rectOf(e));
     for (long long y = e.top; y < e.bottom; ++y) {
         Pixel* p = target_.row(static_cast<int>(y));
@@ -285,7 +320,7 @@ void DrawingContext::lineTo(int x, int y, Pixel colour, int penWidth) {
     const long long dy = static_cast<long long>(y) - penY_;
     penX_ = x;
     penY_ = y;
-    if (target_.empty() || clip_.empty()) return;
+    if ((target_.empty() && record_ == nullptr) || clip_.empty()) return;
 
     const bool steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
     const long long major0 = steep ? y0 : x0, minor0 = steep ? x0 : y0;
@@ -310,6 +345,11 @@ void DrawingContext::lineTo(int x, int y, Pixel colour, int penWidth) {
         const __int128 step = (static_cast<__int128>(2 * i) * m + D) / (2 * D);
         return minor0 + minorSign * static_cast<long long>(step);
     };
+
+    if (record_ != nullptr) {
+        recordLine(x0, y0, steep, majorSign * (D - 1), minorAt(D - 1) - minor0, w, colour);
+        return;
+    }
 
     // Column k (major coordinate major0 + majorSign * k) is covered by the points
     // i in [k + half - w + 1, k + half], for k in [-half, D - 1 + w - 1 - half].
@@ -351,6 +391,10 @@ void DrawingContext::lineTo(int x, int y, Pixel colour, int penWidth) {
 
 void DrawingContext::transfer(int destX, int destY, const PixelView& source, const PixelRect& from,
                               RasterOp op) {
+    if (record_ != nullptr) {
+        recordImage(PixelRect{destX, destY, from.width, from.height}, source, from, op);
+        return;
+    }
     if (target_.empty() || source.empty() || from.width <= 0 || from.height <= 0) return;
     // Cut the source rectangle to the source, moving the destination with it.
     const Edges want = edgesOf(from);
@@ -392,6 +436,10 @@ void DrawingContext::transfer(int destX, int destY, const PixelView& source, con
 
 void DrawingContext::stretch(const PixelRect& to, const PixelView& source, const PixelRect& from,
                              RasterOp op) {
+    if (record_ != nullptr) {
+        recordImage(to, source, from, op);
+        return;
+    }
     if (target_.empty() || source.empty() || to.width <= 0 || to.height <= 0 || from.width <= 0 ||
         from.height <= 0) {
         return;
@@ -421,6 +469,13 @@ void DrawingContext::stretch(const PixelRect& to, const PixelView& source, const
 
 void DrawingContext::transferMasked(int destX, int destY, const PixelView& image,
                                     const PixelView& mask, const PixelRect& from) {
+    if (record_ != nullptr) {
+        // The two steps the combined operation stands for, each kept as it is.
+        const PixelRect to{destX, destY, from.width, from.height};
+        recordImage(to, mask, from, RasterOp::MergePaint);
+        recordImage(to, image, from, RasterOp::And);
+        return;
+    }
     if (target_.empty() || image.empty() || mask.empty() || from.width <= 0 || from.height <= 0) {
         return;
     }
@@ -451,6 +506,93 @@ void DrawingContext::stretchMasked(const PixelRect& to, const PixelView& image,
     // Two passes over the same pixels give the same result as the combined operation.
     stretch(to, mask, from, RasterOp::MergePaint);
     stretch(to, image, from, RasterOp::And);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// A line on a page: the convex hull of the pen square at the first point and at the last point
+// drawn (the end point is not drawn). For lines along an axis that is exactly the band the
+// pixel code fills; a slanted line becomes the straight band rather than its pixel staircase.
+void DrawingContext::recordLine(long long x0, long long y0, bool steep, long long majorOffset,
+                                long long minorOffset, long long penWidth, Pixel colour) {
+    const long long half = penWidth / 2;
+    const long long x1 = x0 + (steep ? minorOffset : majorOffset);
+    const long long y1 = y0 + (steep ? majorOffset : minorOffset);
+    // The eight corners of the two squares, then their hull (monotone chain).
+    std::pair<double, double> p[8];
+    int n = 0;
+    for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y1}}) {
+        const double l = static_cast<double>(cx - half), t = static_cast<double>(cy - half);
+        const double r = l + static_cast<double>(penWidth), b = t + static_cast<double>(penWidth);
+        p[n++] = {l, t};
+        p[n++] = {r, t};
+        p[n++] = {r, b};
+        p[n++] = {l, b};
+    }
+    std::sort(p, p + n);
+    auto cross = [](const std::pair<double, double>& o, const std::pair<double, double>& a,
+                    const std::pair<double, double>& b) {
+        return (a.first - o.first) * (b.second - o.second) -
+               (a.second - o.second) * (b.first - o.first);
+    };
+    std::pair<double, double> hull[16];
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        hull[k++] = p[i];
+    }
+    for (int i = n - 2, lower = k + 1; i >= 0; --i) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        hull[k++] = p[i];
+    }
+    DrawingRecord::Shape shape{};
+    shape.count = std::min(k - 1, 8);
+    for (int i = 0; i < shape.count; ++i) {
+        shape.x[i] = hull[i].first;
+        shape.y[i] = hull[i].second;
+    }
+    shape.colour = colour & rgbMask;
+    shape.clip = clip_;
+    record_->commands.emplace_back(shape);
+}
+
+// A block transfer on a page: the part of the source rectangle inside the source is copied now,
+// with its place in the source rectangle, and lands scaled into `to` when the page is replayed.
+void DrawingContext::recordImage(const PixelRect& to, const PixelView& source,
+                                 const PixelRect& from, RasterOp op) {
+    if (source.empty() || to.width <= 0 || to.height <= 0 || from.width <= 0 || from.height <= 0 ||
+        clip_.empty()) {
+        return;
+    }
+    const Edges want = edgesOf(from);
+    const Edges src = intersect(want, Edges{0, 0, source.width, source.height});
+    if (src.empty()) return;
+    // Nothing of a destination outside the clip is kept.
+    if (visibleEdges(to, originX_, originY_, clip_).empty()) return;
+    DrawingRecord::Image image;
+    image.width = static_cast<int>(src.right - src.left);
+    image.height = static_cast<int>(src.bottom - src.top);
+    image.offsetX = static_cast<int>(src.left - want.left);
+    image.offsetY = static_cast<int>(src.top - want.top);
+    image.fromWidth = from.width;
+    image.fromHeight = from.height;
+    image.toLeft = static_cast<double>(static_cast<long long>(to.left) + originX_);
+    image.toTop = static_cast<double>(static_cast<long long>(to.top) + originY_);
+    image.toWidth = to.width;
+    image.toHeight = to.height;
+    image.op = op;
+    image.clip = clip_;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    // MergePaint (D | ~S) is kept as ~S and replayed as "lighten"; And (D & S) as "darken".
+    const Pixel invert = op == RasterOp::MergePaint ? rgbMask : 0;
+    for (int y = 0; y < image.height; ++y) {
+        const Pixel* s = source.row(static_cast<int>(src.top) + y) + src.left;
+        Pixel* d = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x) d[x] = 0xFF000000u | ((s[x] ^ invert) & rgbMask);
+    }
+    record_->commands.emplace_back(std::move(image));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Drawing contexts: the GDI-like drawing surface over a block of xRGB32 pixels (a memory bitmap
-// that owns its pixels, or a view of pixels owned elsewhere such as a window's client area).
+// that owns its pixels, or a view of pixels owned elsewhere such as a window's client area), or
+// a recording one that keeps the drawing calls instead (a printer page, see printing.h).
 //
 // Coordinates: every drawing call takes "logical" coordinates; logical (x, y) is target pixel
 // (x + originX, y + originY). The clip rectangle is in target pixels and always lies inside the
@@ -28,6 +29,9 @@ struct DeviceFacts {
 
 // How a block transfer combines source pixels S with destination pixels D (top bytes ignored;
 // results keep the top byte 0).
+// The kept drawing calls of a recording context (defined inside the platform layer).
+struct DrawingRecord;
+
 enum class RasterOp {
     Copy,        // D = S                  (SRCCOPY)
     MergePaint,  // D = D | ~S             (MERGEPAINT: the first step of drawing through a mask)
@@ -35,7 +39,7 @@ enum class RasterOp {
 };
 
 class DrawingContext {
-public:
+  public:
     // A context without a target: valid and inert, every drawing call does nothing.
     DrawingContext();
     ~DrawingContext();
@@ -55,15 +59,29 @@ public:
     // Makes this a context over pixels owned elsewhere (they must outlive the context or the
     // next attach). Drops what the context held before. An empty view gives an inert context.
     void attach(const PixelView& target);
-    // Back to a context without a target (frees owned pixels).
+    // Makes this a recording context of width x height target pixels: no pixels at all; every
+    // drawing call below is kept in order, in target pixels and clipped as it would draw, for
+    // a printer page to replay on its document at full resolution (text stays text). Origin,
+    // clip and device facts work as for pixels. pixels() is empty, pixelAt answers 0, and a
+    // recording context is no source for block transfers. Drops what the context held before.
+    // False, leaving the context without a target, when a side is below 1.
+    bool startRecording(int width, int height);
+    bool isRecording() const { return record_ != nullptr; }
+    // The calls kept so far (null unless recording).
+    DrawingRecord* recording() const { return record_.get(); }
+    // Forgets the calls kept so far; the context goes on recording.
+    void clearRecording();
+
+    // Back to a context without a target (frees owned pixels or the recording).
     void release();
 
-    bool hasTarget() const { return !target_.empty(); }
+    bool hasTarget() const { return !target_.empty() || record_ != nullptr; }
     bool ownsPixels() const { return owned_ != nullptr; }
-    // The whole target (an empty view without one). Read pixels back through it.
+    // The whole target (an empty view without one, and for a recording). Read pixels back
+    // through it.
     const PixelView& pixels() const { return target_; }
-    int width() const { return target_.width; }
-    int height() const { return target_.height; }
+    int width() const { return bounds_.width; }
+    int height() const { return bounds_.height; }
 
     // Origin: where logical (0, 0) lies in target pixels. Starts at (0, 0). Attaching resets it.
     void setOrigin(int x, int y);
@@ -135,11 +153,18 @@ public:
     // Tells the listener of an area changed by code that writes the pixels itself (text).
     void reportDamage(const PixelRect& targetArea) const;
 
-private:
+  private:
+    void recordLine(long long x0, long long y0, bool steep, long long majorOffset,
+                    long long minorOffset, long long penWidth, Pixel colour);
+    void recordImage(const PixelRect& to, const PixelView& source, const PixelRect& from,
+                     RasterOp op);
+
     PixelView target_;
     DamageListener damageListener_ = nullptr;
     void* damageUser_ = nullptr;
     std::unique_ptr<Pixel[]> owned_;
+    std::unique_ptr<DrawingRecord> record_;
+    PixelRect bounds_;  // (0, 0, width, height) of the target or the recording
     PixelRect clip_;
     DeviceFacts facts_;
     int originX_ = 0;

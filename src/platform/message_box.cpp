@@ -11,6 +11,7 @@
 #include "icon.h"
 #include "input.h"
 #include "messages.h"
+#include "modal_window.h"
 #include "ui_text.h"
 #include "windows.h"
 
@@ -185,23 +186,6 @@ std::intptr_t boxProcedure(WindowHandle window, std::uint32_t number, std::uintp
     }
 }
 
-bool isInput(std::uint32_t m) {
-    return (m >= message::MouseFirst && m <= message::MouseLast) ||
-           (m >= message::KeyFirst && m <= message::KeyLast) ||
-           (m >= message::NcMouseMove && m <= message::NcMButtonDoubleClick);
-}
-
-bool isButtonDown(std::uint32_t m) {
-    return m == message::LButtonDown || m == message::RButtonDown || m == message::NcLButtonDown ||
-           m == message::NcRButtonDown;
-}
-
-bool belongsTo(WindowHandle w, WindowHandle box) {
-    for (WindowHandle h = w; h != 0; h = getParent(h))
-        if (h == box) return true;
-    return false;
-}
-
 }  // namespace
 
 void setMessageBoxObserver(void (*o)(WindowHandle)) {
@@ -236,56 +220,15 @@ void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {
     box.button = PixelRect{(clientW - kButtonWidth) / 2, contentBottom + kMargin, kButtonWidth,
                            kButtonHeight};
 
-    WindowDescription d;
-    d.title = caption != nullptr ? caption : "";
-    d.style = style::Popup | style::Caption | style::SystemMenu;
-    d.extendedStyle = extended::ModalFrame | extended::Topmost;
-    PixelRect client{(displayWidth() - clientW) / 2, (displayHeight() - clientH) / 2, clientW,
-                     clientH};
-    d.outer = outerRectForClient(client, d.style, d.extendedStyle, false);
-    if (d.outer.top < 0) d.outer = offsetRect(d.outer, 0, -d.outer.top);
-    if (d.outer.left < 0) d.outer = offsetRect(d.outer, -d.outer.left, 0);
+    detail::ModalWindowDescription d;
+    d.title = caption;
+    d.clientWidth = clientW;
+    d.clientHeight = clientH;
     d.procedure = boxProcedure;
     d.userData = &box;
-    d.background = kFace;
-    WindowHandle previous = getActiveWindow();
-    WindowHandle window = createWindow(d);
-    if (window == 0) {
-        return;
-    }
-    showWindow(window, ShowCommand::Show);
-    updateWindow(window);
-    presentDisplay();
-    CursorShape shape = cursorShape();
-    setCursorShape(CursorShape::Arrow);
-    if (observer != nullptr) observer(window);
-
-    Message m;
-    while (!box.done && isWindow(window)) {
-        if (!takeMessage(&m)) continue;  // takeMessage has paused already
-        if (m.message == message::Quit) {
-            postQuitMessage(static_cast<int>(m.wParam));  // for the program's own loop
-            break;
-        }
-        if (isInput(m.message) && !belongsTo(m.window, window)) {
-            // The box is modal: other windows get no input while it is up.
-            if (isButtonDown(m.message)) beep();
-            if (m.message == message::KeyDown || m.message == message::SysKeyDown) {
-                // Keys go to the box whatever window had the focus.
-                m.window = window;
-            } else {
-                continue;
-            }
-        }
-        if (m.message == message::HotKey) continue;
-        translateMessage(m);
-        dispatchMessage(m);
-    }
-    if (getCapture() == window) releaseCapture();
-    destroyWindow(window);
-    setCursorShape(shape);
-    if (isWindow(previous)) setActiveWindow(previous);
-    presentDisplay();
+    const WindowHandle window = detail::createModalWindow(d);
+    if (window == 0) return;
+    detail::runModalWindow(window, box.done, observer);
 }
 
 void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
+#include "drawing_record.h"
 #include "font_engine.h"
 
 namespace platform {
@@ -92,6 +94,18 @@ void drawText(DrawingContext& context, const char* text, std::size_t length, con
     if (style.opaque) context.fillRect(box, style.background);
     if (text == nullptr || length == 0) return;
 
+    if (DrawingRecord* record = context.recording()) {
+        DrawingRecord::Text kept;
+        kept.text.assign(text, length);
+        kept.font = style.font;
+        kept.colour = style.colour;
+        kept.alignment = style.alignment;
+        kept.box = inTarget;
+        kept.clip = visible;
+        record->commands.emplace_back(std::move(kept));
+        return;
+    }
+
     PangoLayout* layout =
         layOut(fontengine::realise(style.font), text, length, box.width, style.alignment);
 
@@ -119,6 +133,22 @@ void drawText(DrawingContext& context, const char* text, std::size_t length, con
         Pixel* row = target.row(visible.top + y) + visible.left;
         for (int x = 0; x < visible.width; ++x) row[x] &= 0x00FFFFFFu;
     }
+}
+
+// The same layout as drawText, shown as text (a PDF keeps the glyphs, not pixels of them).
+void replayText(const DrawingRecord::Text& t, cairo_t* cr) {
+    if (t.text.empty() || t.box.empty() || t.clip.empty()) return;
+    PangoLayout* layout =
+        layOut(fontengine::realise(t.font), t.text.data(), t.text.size(), t.box.width, t.alignment);
+    cairo_save(cr);
+    cairo_rectangle(cr, t.clip.left, t.clip.top, t.clip.width, t.clip.height);
+    cairo_clip(cr);
+    cairo_translate(cr, t.box.left, t.box.top);
+    const Pixel c = t.colour;
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         (c & 0xFF) / 255.0);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
 }
 
 }  // namespace platform

@@ -73,12 +73,14 @@ Image drawTitle() {
              "Stonehenge \xC2\xB7 Solaris \xC2\xB7 Chess \xC2\xB7 Black",
              320, 210, worlds);
 
-    softBand(cr, 432, 48, 0.78);
+    // Clear of the bottom rows: with the menu bar in the window the picture shows from under
+    // the bar, and its last rows fall below the screen.
+    softBand(cr, 404, 48, 0.78);
     TextStyle hint{"DejaVu Sans", 13, 0xE8E2D2, Align::Centre};
     drawText(cr,
              "Choose a world from the <b>File</b> menu to play  \xC2\xB7  <b>Help</b> explains "
              "every tile",
-             320, 452, hint);
+             320, 424, hint);
     return c.toImage();
 }
 

@@ -40,3 +40,11 @@ void saveLevelProgress(std::int16_t finishedLevel) {
     if (file.isOpen()) file.writeShort(finishedLevel);
     file.close();
 }
+
+void resetLevelProgress() {
+    ZFile file;
+    file.setName(progressPath());
+    file.create();
+    if (file.isOpen()) file.writeShort(0);
+    file.close();
+}

@@ -1,5 +1,6 @@
 // The level progress record Data\LEVL.DAT: the highest level finished so far, one big-endian
-// 16-bit number (0 when none). It only ever grows while levels are finished.
+// 16-bit number (0 when none). It only ever grows while levels are finished, and
+// drops to 0 only when the player resets it.
 #pragma once
 #include <cstdint>
 
@@ -7,3 +8,5 @@
 std::int16_t readLevelProgress();
 // Records a finished level unless a higher one is recorded already.
 void saveLevelProgress(std::int16_t finishedLevel);
+// The record made anew holding 0: no level finished.
+void resetLevelProgress();

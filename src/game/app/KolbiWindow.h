@@ -85,6 +85,10 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     bool getSoundEffects() const override { return soundEffects; }
     bool getBackgroundSounds() const override { return backgroundSounds; }
     bool getExpertMode() const override { return expertMode; }
+    // The preferences record Data\PREFS.DAT: read into the options (a missing record is made
+    // from them), and the options stored.
+    void readPrefs();
+    void writePrefs();
 
     // --- What the level, the piece, the menus and the dialogs read ----------------------------
     KolbiLevel* getLevel() override { return level; }

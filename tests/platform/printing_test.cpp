@@ -1,0 +1,378 @@
+// Printing: a page drawn through a recording context becomes a real PDF page (text as text,
+// fills, lines, inversion and pictures where they were drawn), the job's order and its failures,
+// and the print and page-setup dialogs driven by injected input.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "display.h"
+#include "drawing.h"
+#include "fonts.h"
+#include "host_fixture.h"
+#include "pdf_tools.h"
+#include "printing.h"
+#include "report_log.h"
+#include "temp_folder.h"
+#include "text.h"
+
+using namespace platform;
+
+namespace {
+
+PrintSettings pdfTo(const std::string& path, PaperSize paper = PaperSize::A4) {
+    PrintSettings s;
+    s.printer = saveAsPdfName;
+    s.toFile = true;
+    s.filePath = path;
+    s.paper = paper;
+    return s;
+}
+
+constexpr Pixel kRed = makePixel(0xFF, 0, 0);
+constexpr Pixel kGreen = makePixel(0, 0xFF, 0);
+constexpr Pixel kBlue = makePixel(0, 0, 0xFF);
+constexpr Pixel kCyan = makePixel(0, 0xFF, 0xFF);
+constexpr Pixel kBlackPixel = makePixel(0, 0, 0);
+constexpr Pixel kWhitePixel = makePixel(0xFF, 0xFF, 0xFF);
+
+}  // namespace
+
+TEST(PrintPage, PaperSizesAndTheirPrintableAreaAt600DotsPerInch) {
+    struct Case {
+        PaperSize paper;
+        int sheetWidth, sheetHeight;
+    };
+    for (const Case& c : {Case{PaperSize::A4, 4961, 7016}, Case{PaperSize::Letter, 5100, 6600}}) {
+        const PaperPixels sheet = paperPixels(c.paper);
+        EXPECT_EQ(sheet.width, c.sheetWidth);
+        EXPECT_EQ(sheet.height, c.sheetHeight);
+        const DeviceFacts f = pageFacts(c.paper);
+        EXPECT_EQ(f.dotsPerInchX, 600);
+        EXPECT_EQ(f.dotsPerInchY, 600);
+        EXPECT_EQ(f.offsetX, 150);
+        EXPECT_EQ(f.offsetY, 150);
+        EXPECT_EQ(f.width, c.sheetWidth - 300);
+        EXPECT_EQ(f.height, c.sheetHeight - 300);
+    }
+}
+
+TEST(PrintPage, DrawingOnThePageBecomesARealPdfPage) {
+    if (!havePdfTools()) GTEST_SKIP() << "poppler's tools are not installed";
+    TempFolder folder;
+    const std::string file = folder.at("page.pdf");
+    PrintJob job;
+    ASSERT_TRUE(job.open(pdfTo(file)));
+    DrawingContext& page = job.page();
+    EXPECT_TRUE(page.isRecording());
+    EXPECT_TRUE(page.hasTarget());
+    EXPECT_TRUE(page.pixels().empty());  // no 600-dpi pixel block behind the page
+    EXPECT_EQ(page.width(), 4961);
+    EXPECT_EQ(page.deviceFacts().width, 4661);
+    ASSERT_TRUE(job.startDocument("Untitled"));
+    ASSERT_TRUE(job.startPage());
+
+    // A red block, its right half inverted to cyan.
+    page.fillRect(PixelRect{600, 600, 1200, 600}, kRed);
+    page.invertRect(PixelRect{1200, 600, 600, 600});
+    // A 9-point line of text, a blue band 24 pixels thick.
+    TextStyle style;
+    style.font = systemGuiFont();
+    style.font.height = fontHeightForPoints(9, 600);
+    EXPECT_EQ(style.font.height, -75);
+    const std::string line = "Billing Total: $60.00";
+    drawText(page, line.data(), line.size(), PixelRect{600, 1500, 3000, 200}, style);
+    page.moveTo(600, 2000);
+    page.lineTo(3000, 2000, kBlue, 24);
+    // A 2 x 2 checker stretched to 1200 x 1200: black, white over white, black.
+    Pixel checker[4] = {kBlackPixel, kWhitePixel, kWhitePixel, kBlackPixel};
+    const PixelView checkerView{checker, 2, 2, 2};
+    page.stretch(PixelRect{600, 2400, 1200, 1200}, checkerView, PixelRect{0, 0, 2, 2});
+    // Through a mask (left half black, right half white) onto red: green left, red right.
+    page.fillRect(PixelRect{2400, 2400, 1200, 600}, kRed);
+    Pixel image[2] = {kGreen, kWhitePixel};
+    Pixel mask[2] = {kBlackPixel, kWhitePixel};
+    page.stretchMasked(PixelRect{2400, 2400, 1200, 600}, PixelView{image, 2, 1, 2},
+                       PixelView{mask, 2, 1, 2}, PixelRect{0, 0, 2, 1});
+    // Origin and clip apply as on pixels: only the rows above the clip's bottom are filled.
+    page.setOrigin(100, 0);
+    page.setClip(PixelRect{0, 0, 4961, 3900});
+    page.fillRect(PixelRect{-100, 3800, 4961, 400}, kGreen);
+    page.resetClip();
+    page.setOrigin(0, 0);
+
+    ASSERT_TRUE(job.endPage());
+    EXPECT_EQ(job.pageCount(), 1);
+    ASSERT_TRUE(job.endDocument());
+    job.close();
+    EXPECT_FALSE(page.hasTarget());
+
+    const PdfInfo info = pdfInfo(file);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.widthPoints, 595.3, 0.5);  // A4
+    EXPECT_NEAR(info.heightPoints, 841.9, 0.5);
+    EXPECT_EQ(info.title, "Untitled");
+    EXPECT_NE(pdfText(file).find("Billing Total: $60.00"), std::string::npos);
+
+    // At 60 dots per inch every page pixel is a tenth.
+    const PdfRaster r = renderPdfPage(file, 1, 60);
+    ASSERT_GE(r.width, 496);
+    EXPECT_EQ(r.at(90, 90), kRed);
+    EXPECT_EQ(r.at(150, 90), kCyan);
+    EXPECT_EQ(r.at(150, 200), kBlue);
+    EXPECT_EQ(r.at(150, 205), kWhitePixel);
+    EXPECT_EQ(r.at(90, 270), kBlackPixel);
+    EXPECT_EQ(r.at(150, 270), kWhitePixel);
+    EXPECT_EQ(r.at(90, 330), kWhitePixel);
+    EXPECT_EQ(r.at(150, 330), kBlackPixel);
+    EXPECT_EQ(r.at(270, 270), kGreen);
+    EXPECT_EQ(r.at(330, 270), kRed);
+    EXPECT_EQ(r.at(20, 385), kGreen);
+    EXPECT_EQ(r.at(20, 395), kWhitePixel);
+    // The text is black and lies where it was drawn (its first capital within 60..90, 150..160).
+    bool inkFound = false;
+    for (int y = 150; y < 160 && !inkFound; ++y)
+        for (int x = 60; x < 90 && !inkFound; ++x) inkFound = (r.at(x, y) & 0xFF) < 0x80;
+    EXPECT_TRUE(inkFound);
+}
+
+TEST(PrintPage, TheJobKeepsItsOrderAndAnEmptyDocumentWritesNothing) {
+    TempFolder folder;
+    const std::string file = folder.at("empty.pdf");
+    PrintJob job;
+    EXPECT_FALSE(job.startDocument("Untitled"));  // not open
+    ASSERT_TRUE(job.open(pdfTo(file)));
+    EXPECT_FALSE(job.open(pdfTo(file)));  // open already
+    EXPECT_FALSE(job.startPage());        // no document
+    ASSERT_TRUE(job.startDocument("Untitled"));
+    EXPECT_FALSE(job.startDocument("Untitled"));
+    EXPECT_FALSE(job.endPage());  // no page
+    ASSERT_TRUE(job.startPage());
+    EXPECT_FALSE(job.startPage());  // a page is open
+    EXPECT_TRUE(job.endPage());
+    job.close();  // abandoned: nothing written
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    PrintJob none;
+    ASSERT_TRUE(none.open(pdfTo(file)));
+    ASSERT_TRUE(none.startDocument("Untitled"));
+    EXPECT_TRUE(none.endDocument());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(PrintPage, AnOpenPageIsEndedWithTheDocumentAndDrawingBeforeItIsDropped) {
+    if (!havePdfTools()) GTEST_SKIP() << "poppler's tools are not installed";
+    TempFolder folder;
+    const std::string file = folder.at("two.pdf");
+    PrintJob job;
+    ASSERT_TRUE(job.open(pdfTo(file, PaperSize::Letter)));
+    ASSERT_TRUE(job.startDocument("Two pages"));
+    job.page().fillRect(PixelRect{0, 0, 5100, 6600}, kRed);  // outside a page: dropped
+    ASSERT_TRUE(job.startPage());
+    ASSERT_TRUE(job.endPage());
+    ASSERT_TRUE(job.startPage());
+    job.page().fillRect(PixelRect{0, 0, 600, 600}, kBlue);
+    ASSERT_TRUE(job.endDocument());
+    const PdfInfo info = pdfInfo(file);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_NEAR(info.widthPoints, 612, 0.5);  // Letter
+    EXPECT_NEAR(info.heightPoints, 792, 0.5);
+    EXPECT_EQ(renderPdfPage(file, 1, 30).at(10, 10), kWhitePixel);
+    EXPECT_EQ(renderPdfPage(file, 2, 30).at(10, 10), kBlue);
+}
+
+TEST(PrintPage, AFileThatCannotBeWrittenIsReported) {
+    TempFolder folder;
+    const std::string file = folder.at("no-such-folder/order.pdf");
+    ReportLog reports;
+    PrintJob job;
+    ASSERT_TRUE(job.open(pdfTo(file)));
+    ASSERT_TRUE(job.startDocument("Untitled"));
+    ASSERT_TRUE(job.startPage());
+    EXPECT_FALSE(job.endDocument());
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].kind, ReportKind::Warning);
+    EXPECT_EQ(reports.entries()[0].caption, "Printing");
+    EXPECT_NE(reports.entries()[0].text.find(file), std::string::npos);
+}
+
+TEST(PrintPage, APrinterThatRefusesTheJobIsReportedAndTheSpoolFileGoes) {
+    TempFolder spool;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("TMPDIR", spool.path().c_str(), 1);
+    ReportLog reports;
+    PrintSettings settings;
+    settings.printer = "kolbi-no-such-printer";
+    PrintJob job;
+    ASSERT_TRUE(job.open(settings));
+    ASSERT_TRUE(job.startDocument("Untitled"));
+    ASSERT_TRUE(job.startPage());
+    EXPECT_FALSE(job.endDocument());
+    if (previous != nullptr) {
+        setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    ASSERT_EQ(reports.entries().size(), 1u);
+    EXPECT_EQ(reports.entries()[0].caption, "Printing");
+    EXPECT_EQ(reports.entries()[0].text.rfind("The printer kolbi-no-such-printer did not take "
+                                              "the document: ",
+                                              0),
+              0u);
+    EXPECT_TRUE(std::filesystem::is_empty(spool.path()));
+}
+
+TEST(PrintPage, TheHomeFolderIsWhereTheDocumentGoesFirst) {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') GTEST_SKIP() << "no HOME";
+    EXPECT_EQ(defaultDocumentPath(), std::string(home) + "/Kolbi-Order.pdf");
+    EXPECT_EQ(expandHomeFolder("~/x.pdf"), std::string(home) + "/x.pdf");
+    EXPECT_EQ(expandHomeFolder("/tmp/~/x.pdf"), "/tmp/~/x.pdf");
+    const std::vector<PrinterInfo> printers = listPrinters();
+    ASSERT_FALSE(printers.empty());
+    EXPECT_EQ(printers[0].name, "Save as PDF");
+    EXPECT_TRUE(printers[0].isFile);
+}
+
+// --- the dialogs ---
+
+namespace {
+
+struct DialogScript {
+    std::string title;
+    int beepsAtStart = 0;
+    void (*steps)(WindowHandle) = nullptr;
+};
+DialogScript script;
+
+void observeDialog(WindowHandle dialog) {
+    script.title = getWindowText(dialog);
+    if (script.steps != nullptr) script.steps(dialog);
+}
+
+// The client point (x, y) of the dialog on the display.
+void clickAt(WindowHandle dialog, int x, int y) {
+    clientToScreen(dialog, &x, &y);
+    injectButton(vk::LeftButton, true, x, y);
+    injectButton(vk::LeftButton, false, x, y);
+}
+
+std::string typedPath;
+
+}  // namespace
+
+TEST_F(HostTest, ThePrintDialogSavesAsPdfToTheFileTyped) {
+    TempFolder folder;
+    typedPath = folder.at("typed.pdf");
+    setPrintDialogObserver(observeDialog);
+    script.steps = [](WindowHandle) {
+        injectKeyStroke(vk::Home, nullptr);  // the first entry of the list: Save as PDF
+        injectKeyStroke(vk::Tab, nullptr);   // to the file name, all of it selected
+        injectText(typedPath.c_str());       // typing replaces it
+        injectKeyStroke(vk::Return, nullptr);
+    };
+    PrintSettings settings;
+    EXPECT_TRUE(runPrintDialog(settings));
+    EXPECT_EQ(script.title, "Print");
+    EXPECT_TRUE(settings.toFile);
+    EXPECT_EQ(settings.printer, "Save as PDF");
+    EXPECT_EQ(settings.filePath, typedPath);
+    EXPECT_EQ(getTopWindow(), 0u);  // the dialog is gone
+    setPrintDialogObserver(nullptr);
+}
+
+TEST_F(HostTest, ThePrintDialogCancelsOnEscapeTheCloseBoxAndCancel) {
+    setPrintDialogObserver(observeDialog);
+    void (*ways[])(WindowHandle) = {
+        [](WindowHandle) { injectKeyStroke(vk::Escape, nullptr); },
+        [](WindowHandle d) {
+            const PixelRect o = getWindowRect(d);
+            injectButton(vk::LeftButton, true, o.right() - 3 - 2 - 8, o.top + 3 + 2 + 7);
+            injectButton(vk::LeftButton, false, o.right() - 3 - 2 - 8, o.top + 3 + 2 + 7);
+        },
+        // The Cancel button at the bottom right.
+        [](WindowHandle d) {
+            const PixelRect c = getClientRect(d);
+            clickAt(d, c.width - 12 - 37, c.height - 12 - 11);
+        },
+    };
+    for (auto way : ways) {
+        script.steps = way;
+        PrintSettings settings;
+        EXPECT_FALSE(runPrintDialog(settings));
+        EXPECT_TRUE(settings.printer.empty());
+    }
+    setPrintDialogObserver(nullptr);
+}
+
+TEST_F(HostTest, ThePrintDialogRefusesAFileInAFolderThatDoesNotExist) {
+    setPrintDialogObserver(observeDialog);
+    script.beepsAtStart = beepCount();
+    script.steps = [](WindowHandle) {
+        injectKeyStroke(vk::Home, nullptr);
+        injectKeyStroke(vk::Tab, nullptr);
+        injectText("/no/such/folder/order.pdf");
+        injectKeyStroke(vk::Return, nullptr);  // refused with a beep, the dialog stays
+        injectKeyStroke(vk::Escape, nullptr);
+    };
+    PrintSettings settings;
+    EXPECT_FALSE(runPrintDialog(settings));
+    EXPECT_EQ(beepCount(), script.beepsAtStart + 1);
+    setPrintDialogObserver(nullptr);
+}
+
+TEST_F(HostTest, ThePageSetupDialogChoosesThePaper) {
+    setPrintDialogObserver(observeDialog);
+    script.steps = [](WindowHandle) {
+        injectKeyStroke(vk::Down, nullptr);
+        injectKeyStroke(vk::Return, nullptr);
+    };
+    PaperSize paper = PaperSize::A4;
+    EXPECT_TRUE(runPageSetupDialog(0, paper));
+    EXPECT_EQ(script.title, "Page Setup");
+    EXPECT_EQ(paper, PaperSize::Letter);
+
+    // A click on the first choice, then OK.
+    script.steps = [](WindowHandle d) {
+        clickAt(d, 40, 38);
+        const PixelRect c = getClientRect(d);
+        clickAt(d, c.width - 20 - 75 - 37, c.height - 12 - 11);
+    };
+    EXPECT_TRUE(runPageSetupDialog(0, paper));
+    EXPECT_EQ(paper, PaperSize::A4);
+
+    script.steps = [](WindowHandle) {
+        injectKeyStroke(vk::Down, nullptr);
+        injectKeyStroke(vk::Escape, nullptr);
+    };
+    EXPECT_FALSE(runPageSetupDialog(0, paper));
+    EXPECT_EQ(paper, PaperSize::A4);  // a cancelled choice is not taken
+    setPrintDialogObserver(nullptr);
+}
+
+TEST_F(HostTest, HeadlessDialogsAskTheResponderOrCancel) {
+    PrintSettings settings;
+    EXPECT_FALSE(showPrintDialog(settings));  // no interactive display, no responder
+    PaperSize paper = PaperSize::A4;
+    EXPECT_FALSE(showPageSetupDialog(0, paper));
+    EXPECT_EQ(getTopWindow(), 0u);
+
+    setPrintDialogResponder([](PrintSettings& s) {
+        s.printer = saveAsPdfName;
+        s.toFile = true;
+        s.filePath = "/tmp/answer.pdf";
+        return true;
+    });
+    setPageSetupResponder([](PaperSize& p) {
+        p = PaperSize::Letter;
+        return true;
+    });
+    EXPECT_TRUE(showPrintDialog(settings));
+    EXPECT_EQ(settings.filePath, "/tmp/answer.pdf");
+    EXPECT_TRUE(showPageSetupDialog(0, paper));
+    EXPECT_EQ(paper, PaperSize::Letter);
+    setPrintDialogResponder(nullptr);
+    setPageSetupResponder(nullptr);
+}
