@@ -5,11 +5,15 @@
 #include "ZCheckBox.h"
 #include "ZEditText.h"
 #include "ZEditValueScroll.h"
+#include "ZIcon.h"
+#include "ZIconControl.h"
 #include "ZLabelEditText.h"
 #include "ZStaticText.h"
 #include "controls.h"
 #include "display.h"
 #include "game_resources.h"
+#include "host.h"
+#include "pixels.h"
 #include "ui_fixture.h"
 
 namespace vk = platform::vk;
@@ -400,4 +404,79 @@ TEST_F(ShellTest, AttachingTwice) {
                     (new ZEditText())->attach(*dialog);
                 }),
                 ::testing::ExitedWithCode(0), "error box: ZEditText::attach: Control == NULL");
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+namespace {
+platform::Pixel screenPixel(ZWindow& window, int x, int y) {
+    const ZPoint p = onScreen(window, x, y);
+    return platform::pixelRGB(platform::displayPixels().row(p.getY())[p.getX()]);
+}
+
+// How many pixels of the window-local rectangle are not the dialog's light grey.
+int inkIn(ZWindow& window, const ZRectangle& r) {
+    int count = 0;
+    for (int y = r.getTop(); y < r.getBottom(); ++y)
+        for (int x = r.getLeft(); x < r.getRight(); ++x)
+            if (screenPixel(window, x, y) != 0xC0C0C0u) ++count;
+    return count;
+}
+}  // namespace
+
+TEST_F(ShellTest, WindowlessControlsDrawThemselvesAndShowPresses) {
+    registerGameResources();
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* text = new ZStaticText();
+        text->setBounds(ZRectangle(10, 200, 200, 20));
+        text->attach(*dialog);
+        text->setText("Some words");
+        auto* icon = new ZIconControl();
+        icon->setBounds(ZRectangle(250, 10, 32, 32));
+        ZIcon information;
+        information.setIconId(ZIcon::InformationIcon);
+        icon->setIcon(information);
+        icon->attach(*dialog);
+        ZEditValueScroll* scroll = attachValueField(*dialog, 0, 9, 9);
+        pumpEvents();
+        EXPECT_GT(inkIn(*dialog, text->getBounds()), 20);
+        EXPECT_GT(inkIn(*dialog, icon->getBounds()), 100);
+
+        // The arrows show their images, the pressed one while held.
+        ZBitMapButton* up = scroll->getUpArrow();
+        const ZRectangle a = up->getBounds();
+        auto shows = [&](ZBitMap* image) {
+            const platform::PixelView& pixels = image->getImagePixels();
+            for (int y = 0; y < a.getHeight(); ++y)
+                for (int x = 0; x < a.getWidth(); ++x)
+                    if (screenPixel(*dialog, a.getLeft() + x, a.getTop() + y) !=
+                        platform::pixelRGB(pixels.row(y)[x]))
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(shows(up->getBitMap()));
+        bool pressedShown = false;
+        pressAndDrag(middleOf(*dialog, *up), {}, 3, [&] {
+            platform::presentDisplay();
+            if (shows(up->getPressedBitMap())) pressedShown = true;
+        });
+        EXPECT_TRUE(pressedShown);
+        EXPECT_TRUE(shows(up->getBitMap()));
+
+        // An enabled static text shows a press inverted; a disabled one is not even found.
+        std::int32_t part = 0;
+        EXPECT_EQ(dialog->findControl(ZPoint(20, 210), part), nullptr);
+        text->setEnabled(1);
+        const platform::Pixel before = screenPixel(*dialog, 12, 202);
+        bool inverted = false;
+        pressAndDrag(onScreen(*dialog, 20, 210), {}, 3, [&] {
+            platform::presentDisplay();
+            if (screenPixel(*dialog, 12, 202) == (before ^ 0xFFFFFFu)) inverted = true;
+        });
+        EXPECT_TRUE(inverted);
+        EXPECT_EQ(screenPixel(*dialog, 12, 202), before);
+        EXPECT_EQ(callsOf("dialog:doControl").back(), "dialog:doControl ? 130");
+        dialog->close();
+    });
 }
