@@ -1,10 +1,11 @@
 // The framework's dialogs and controls on their own: a dialog with one of every control (push
 // buttons, check boxes, static text, a picture, an icon, an edit field with its label, a value
-// field with its arrows), and an alert over it.
+// field with its arrows, a pop-up menu), and an alert over it.
 //
-//   dialog_demo                         until the dialog's OK or Cancel, or closing the window
-//   dialog_demo --screenshot FILE ALERT writes the display with the dialog to FILE and with an
-//                                       alert over it to ALERT (PNGs), and quits
+//   dialog_demo                      until the dialog's OK or Cancel, or closing the window
+//   dialog_demo --screenshots DIR    writes the display with the dialog (DIR/dialog.png), with
+//                                    its pop-up menu open (DIR/menu.png) and with an alert over
+//                                    it (DIR/alert.png), and quits
 //
 // Run it from the build folder: the picture comes from Data/PREFS.BMP there.
 #include <cstdio>
@@ -22,13 +23,16 @@
 #include "ZIconControl.h"
 #include "ZLabelEditText.h"
 #include "ZMachine.h"
+#include "ZMenu.h"
 #include "ZPath.h"
 #include "ZPicture.h"
 #include "ZPictureControl.h"
+#include "ZPopupMenu.h"
 #include "ZStaticText.h"
 #include "game_resources.h"
 #include "host.h"
 #include "input.h"
+#include "menus.h"
 #include "process.h"
 
 namespace {
@@ -55,6 +59,7 @@ class ControlsDialog : public ZDialog {
         text = made<ZStaticText>(ZRectangle(10, 66, 400, 20));
         name = made<ZLabelEditText>(ZRectangle(10, 92, 300, 20));
         copies = made<ZEditValueScroll>(ZRectangle(10, 120, 128, 16));
+        card = made<ZPopupMenu>(ZRectangle(10, 148, 250, 16));
         effects = made<ZCheckBox>(ZRectangle(10, 176, 200, 20));
         expert = made<ZCheckBox>(ZRectangle(10, 198, 200, 20));
         ok = made<ZButton>(ZRectangle(324, 264, 80, 20));
@@ -62,9 +67,10 @@ class ControlsDialog : public ZDialog {
     }
 
     ~ControlsDialog() override {
-        for (ZControl* c : std::initializer_list<ZControl*>{picture, icon, text, name, copies,
+        for (ZControl* c : std::initializer_list<ZControl*>{picture, icon, text, name, copies, card,
                                                             effects, expert, ok, cancel})
             ZThing::unassign(c);
+        if (menu != nullptr) ZThing::unassign(menu);
     }
 
     void open() override {
@@ -93,6 +99,13 @@ class ControlsDialog : public ZDialog {
         copies->setRange(1, 99);
         copies->setValue(3);
         copies->setArrowStyle(1);
+        menu = ZThing::assign(new ZMenu());
+        menu->createMenu("Cards");
+        menu->appendItem("VISA", 0, 0, nullptr);
+        menu->appendItem("MasterCard", 0, 0, nullptr);
+        card->setMenu(menu);
+        card->setLabelWidth(64);
+        card->setSelected(2);
         effects->setTitle("Sound Effects");
         effects->setChecked(1);
         expert->setTitle("Expert Mode");
@@ -101,6 +114,7 @@ class ControlsDialog : public ZDialog {
 
         name->attach(*this);
         copies->attach(*this);
+        card->attach(*this);
         effects->attach(*this);
         expert->attach(*this);
         ok->attach(*this);
@@ -109,10 +123,14 @@ class ControlsDialog : public ZDialog {
         icon->attach(*this);
         text->attach(*this);
         text->setText("Every control of the framework's dialogs, in one place.");
+        card->setLabel("Card:");
         setDefaultButton(ok);
         setCancelButton(cancel);
         if (gApplication != nullptr) gApplication->selectFirstTarget(true);
     }
+
+    // Opens the pop-up menu as a press on it does.
+    void openCardMenu() { card->doControlTrack(ZPoint(0, 0), 0, ZControl::PopupItem); }
 
     void doControl(ZControl* control, std::int32_t part) override {
         ZDialog::doControl(control, part);
@@ -131,16 +149,17 @@ class ControlsDialog : public ZDialog {
     ZStaticText* text;
     ZLabelEditText* name;
     ZEditValueScroll* copies;
+    ZPopupMenu* card;
     ZCheckBox* effects;
     ZCheckBox* expert;
     ZButton* ok;
     ZButton* cancel;
+    ZMenu* menu = nullptr;
 };
 
 class DemoApplication : public ZApplication {
   public:
-    DemoApplication(std::string dialogFile, std::string alertFile)
-        : screenshot(std::move(dialogFile)), alertScreenshot(std::move(alertFile)) {}
+    explicit DemoApplication(std::string folder) : screenshots(std::move(folder)) {}
 
     void doStartup() override {
         ZRectangle screen(0, 0, 640, 480);
@@ -152,9 +171,17 @@ class DemoApplication : public ZApplication {
         dialog = ZThing::assign(new ControlsDialog());
         dialog->open();
         platform::setHostCloseHandler([] { gApplication->quit(); });
-        if (screenshot.empty()) return;
+        if (screenshots.empty()) return;
         for (int i = 0; i < 50; ++i) doOneEvent();
-        write(screenshot);
+        write(screenshots + "/dialog.png");
+        // The pop-up menu runs the platform's menu loop; its screenshot is taken once it shows.
+        platform::setMenuObserver([](platform::MenuHandle, platform::WindowHandle) {
+            auto* app = static_cast<DemoApplication*>(gApplication);
+            write(app->screenshots + "/menu.png");
+            platform::injectKeyStroke(platform::vk::Escape, nullptr);
+        });
+        dialog->openCardMenu();
+        platform::setMenuObserver(nullptr);
         // The alert runs its own loop; its screenshot is taken from inside it.
         showingAlert = true;
         (new ZAlert())->confirm("Reset Levels Already Played ?");
@@ -164,7 +191,7 @@ class DemoApplication : public ZApplication {
 
     void doIdle() override {
         if (!showingAlert || ++passes != 50) return;
-        write(alertScreenshot);
+        write(screenshots + "/alert.png");
         platform::injectKeyStroke(platform::vk::Escape, nullptr);
     }
 
@@ -177,8 +204,7 @@ class DemoApplication : public ZApplication {
             say("could not write " + file);
     }
 
-    std::string screenshot;
-    std::string alertScreenshot;
+    std::string screenshots;
     ControlsDialog* dialog = nullptr;
     bool showingAlert = false;
     int passes = 0;
@@ -187,19 +213,18 @@ class DemoApplication : public ZApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot, alertScreenshot;
+    std::string screenshots;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 2 < argc) {
-            screenshot = argv[++i];
-            alertScreenshot = argv[++i];
+        if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
+            screenshots = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: dialog_demo [--screenshot FILE ALERT]\n");
+            std::fprintf(stderr, "usage: dialog_demo [--screenshots DIR]\n");
             return 2;
         }
     }
     registerGameResources();
     platform::startHost("Fenwix Dialogs");
-    auto* application = new DemoApplication(screenshot, alertScreenshot);
+    auto* application = new DemoApplication(screenshots);
     application->setName("Fenwix Dialogs");
     application->run();
     delete application;  // ends the process
