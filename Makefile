@@ -25,7 +25,7 @@ test-build: test-deps
 
 test: test-build
 	cd build-test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-	  ctest --output-on-failure -j $(JOBS) --timeout 600
+	  ctest --output-on-failure -j $(JOBS) --timeout 120
 
 # Benchmarks measure; they never fail a build.
 bench: build

@@ -27,5 +27,8 @@ PangoContext* context();
 
 // 8-bit text in code page 1252 to UTF-8, appended to `out` after clearing it.
 void toUtf8(const char* text, std::size_t length, std::string& out);
+// And back: characters outside the code page (and malformed bytes' values outside it) are left
+// out, as are zero characters.
+void fromUtf8(const char* text, std::size_t length, std::string& out);
 
 }  // namespace platform::fontengine

@@ -374,6 +374,26 @@ RealisedFont& realise(const FontDescription& font) {
     return oldest->font;
 }
 
+void fromUtf8(const char* text, std::size_t length, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < length;) {
+        const auto c = static_cast<unsigned char>(text[i++]);
+        if ((c & 0xC0) == 0x80 || c >= 0xF8) continue;  // not the start of a character
+        char32_t cp = c;
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
+        if (extra > 0) cp = c & (0x3F >> extra);
+        for (int k = 0; k < extra && i < length && (text[i] & 0xC0) == 0x80; ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (cp == 0 || (cp >= 0x80 && cp < 0xA0)) continue;  // C1 controls have no place
+        if (cp < 0x100) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        for (int b = 0; b < 32; ++b)
+            if (windows1252[b] == cp) out += static_cast<char>(0x80 + b);
+    }
+}
+
 void toUtf8(const char* text, std::size_t length, std::string& out) {
     out.clear();
     for (std::size_t i = 0; i < length; ++i) {

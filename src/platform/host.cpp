@@ -212,7 +212,7 @@ int sizingCursor() {
 
 void applyCursor() {
     if (host.window == nullptr) return;
-    int shape = static_cast<int>(cursorShape());
+    int shape = static_cast<int>(shownCursorShape());
     if (!host.relative) {
         int sizing = sizingCursor();
         if (sizing >= 0) shape = sizing;

@@ -10,6 +10,7 @@
 #include "input.h"
 #include "messages.h"
 #include "ui_drawing.h"
+#include "ui_text.h"
 #include "window_internal.h"
 
 namespace platform {
@@ -87,13 +88,15 @@ constexpr int kArrowColumn = 17;  // right of the item texts: the sub-menu arrow
 constexpr int kAcceleratorGap = 16;
 constexpr int kSeparatorHeight = 9;
 
-UiTextStyle menuTextStyle() {
-    return UiTextStyle{};
+// The menus' font: the system GUI font at 8 points.
+const FontDescription& menuFont() {
+    static const FontDescription font = uiTextFont(UiTextStyle{});
+    return font;
 }
 
 int itemHeight() {
     static const int height = [] {
-        FontMetrics m = measureFont(uiTextFont(menuTextStyle()));
+        FontMetrics m = measureFont(menuFont());
         return std::max(17, m.height + 5);
     }();
     return height;
@@ -104,8 +107,7 @@ std::vector<PixelRect> titleRects(const Menu& bar, int bandHeight) {
     std::vector<PixelRect> rects;
     int x = 0;
     for (const MenuItem& item : bar.items) {
-        int w =
-            labelWidth(splitItemText(item.text).label.shown, menuTextStyle()) + 2 * kTitlePadding;
+        int w = labelWidth(splitItemText(item.text).label.shown, menuFont()) + 2 * kTitlePadding;
         rects.push_back(makeRect(x, 0, w, bandHeight - 1));
         x += w;
     }
@@ -134,9 +136,9 @@ PopupLayout layOutPopup(const Menu& menu) {
     for (const MenuItem& item : menu.items) {
         if (item.separator) continue;
         ItemText t = splitItemText(item.text);
-        labels = std::max(labels, labelWidth(t.label.shown, menuTextStyle()));
+        labels = std::max(labels, labelWidth(t.label.shown, menuFont()));
         if (!t.accelerator.empty())
-            accelerators = std::max(accelerators, labelWidth(t.accelerator, menuTextStyle()));
+            accelerators = std::max(accelerators, labelWidth(t.accelerator, menuFont()));
     }
     int inner = kCheckColumn + labels + (accelerators > 0 ? kAcceleratorGap + accelerators : 0) +
                 kArrowColumn;
@@ -210,7 +212,8 @@ void paintBand(WindowHandle window, PixelView band, bool /*active*/) {
         }
         PixelRect text = edgesRect(r.left + kTitlePadding, r.top, r.right(), r.bottom());
         if (pushed) text = offsetRect(text, 1, 1);
-        drawLabel(band, text, splitItemText(item.text).label, menuTextStyle(), !item.enabled);
+        drawLabel(band, text, splitItemText(item.text).label, menuFont(), colour::Black,
+                  TextAlignment::Left, !item.enabled);
     }
 }
 
@@ -247,30 +250,25 @@ void paintPopup(const OpenPopup& p) {
             if (selected) fillArea(v, r, colour::Highlight);
             // Greyed: embossed, but plain grey on the highlight (as Windows 95 draws it).
             bool emboss = !item.enabled && !selected;
-            UiTextStyle style = menuTextStyle();
-            style.colour = !item.enabled ? colour::Shadow
-                           : selected    ? colour::White
-                                         : colour::Black;
-            Pixel glyphs = style.colour;
+            Pixel text = !item.enabled ? colour::Shadow : selected ? colour::White : colour::Black;
             ItemText t = splitItemText(item.text);
             PixelRect label = edgesRect(r.left + kCheckColumn, r.top, r.right(), r.bottom());
-            drawLabel(v, label, t.label, style, emboss);
+            drawLabel(v, label, t.label, menuFont(), text, TextAlignment::Left, emboss);
             if (!t.accelerator.empty()) {
-                UiTextStyle right = style;
-                right.justification = -1;
                 PixelRect box =
                     edgesRect(r.left + kCheckColumn, r.top, p.layout.acceleratorRight, r.bottom());
-                drawLabel(v, box, MnemonicLabel{t.accelerator, -1}, right, emboss);
+                drawLabel(v, box, MnemonicLabel{t.accelerator, -1}, menuFont(), text,
+                          TextAlignment::Right, emboss);
             }
             int glyphTop = r.top + (r.height - 7) / 2;
             if (item.checked) {
                 if (emboss) drawGlyph(v, r.left + 6, glyphTop + 1, kCheckGlyph, colour::White);
-                drawGlyph(v, r.left + 5, glyphTop, kCheckGlyph, glyphs);
+                drawGlyph(v, r.left + 5, glyphTop, kCheckGlyph, text);
             }
             if (item.subMenu != 0) {
                 int x = r.right() - 12;
                 if (emboss) drawGlyph(v, x + 1, glyphTop + 1, kArrowGlyph, colour::White);
-                drawGlyph(v, x, glyphTop, kArrowGlyph, glyphs);
+                drawGlyph(v, x, glyphTop, kArrowGlyph, text);
             }
         }
     }

@@ -28,6 +28,7 @@ struct Entry {
     int clicks = 1;
     unsigned buttons = 0;  // bit 0 left, 1 right, 2 middle: down after this event
     bool shift = false, control = false, alt = false;
+    bool hasInputState = false;  // the three above were recorded (input, not a posted message)
     int virtualKey = 0;
     bool down = false;
     bool repeat = false;
@@ -76,7 +77,15 @@ Message stamped(WindowHandle window, std::uint32_t number, std::uintptr_t wParam
     return m;
 }
 
+// The modifiers of the input message last taken (GetKeyState's view).
+struct MessageModifiers {
+    bool known = false;
+    bool shift = false, control = false, alt = false;
+};
+MessageModifiers messageModifiers;
+
 void fillInputState(Entry& e) {
+    e.hasInputState = true;
     e.shift = isKeyDown(vk::Shift);
     e.control = isKeyDown(vk::Control);
     e.alt = isKeyDown(vk::Menu);
@@ -488,6 +497,7 @@ void resetQueue() {
     capture = 0;
     tracking = {};
     altAlone = false;
+    messageModifiers = {};
 }
 
 }  // namespace detail
@@ -525,6 +535,8 @@ bool takeMessage(Message* out, WindowHandle window, std::uint32_t first, std::ui
         }
         if (detail::matches(m, window, first, last)) {
             if (out != nullptr) *out = m;
+            if (queue[i].hasInputState)
+                detail::messageModifiers = {true, queue[i].shift, queue[i].control, queue[i].alt};
             if (remove) queue.erase(queue.begin() + static_cast<long>(i));
             // Keep the display live even when the program never finds the queue empty.
             if (clockMilliseconds() - detail::lastPresentTime > 15) {
@@ -567,8 +579,26 @@ bool translateMessage(const Message& m) {
     e.msg.message = system ? message::SysChar : message::Char;
     e.msg.wParam = static_cast<std::uintptr_t>(ch);
     e.msg.character = 0;
+    // The character's modifiers are its key press's.
+    if (detail::messageModifiers.known) {
+        e.hasInputState = true;
+        e.shift = detail::messageModifiers.shift;
+        e.control = detail::messageModifiers.control;
+        e.alt = detail::messageModifiers.alt;
+    }
     detail::queue.push_front(e);
     return true;
+}
+
+bool isKeyDownAtMessage(int virtualKey) {
+    const detail::MessageModifiers& m = detail::messageModifiers;
+    if (!m.known) return isKeyDown(virtualKey);
+    switch (virtualKey) {
+        case vk::Shift: return m.shift;
+        case vk::Control: return m.control;
+        case vk::Menu: return m.alt;
+        default: return isKeyDown(virtualKey);
+    }
 }
 
 std::intptr_t dispatchMessage(const Message& m) {

@@ -170,6 +170,12 @@ bool hasPendingMessage();
 // key-down, sys-char for a sys-key-down; also Return, Escape, Backspace, Tab and Ctrl+letter
 // (1..26), as Win32 makes them. Answers whether one was posted.
 bool translateMessage(const Message& message);
+// Whether Shift, Control or Alt (vk::Menu) was down when the input message last taken was made:
+// Win32's GetKeyState, which follows the messages the program takes rather than the keyboard of
+// this instant, so that a key handled late still sees its own modifiers. Other keys, and any
+// key before the first input message, answer the current state (isKeyDown).
+bool isKeyDownAtMessage(int virtualKey);
+
 // Calls the procedure of the message's window (nothing for the program's own messages).
 std::intptr_t dispatchMessage(const Message& message);
 

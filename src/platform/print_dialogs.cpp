@@ -18,17 +18,22 @@
 #include "modal_window.h"
 #include "printing.h"
 #include "text.h"
+#include "ui_drawing.h"
 #include "ui_text.h"
 #include "windows.h"
 
 namespace platform {
 namespace {
 
-constexpr Pixel kBlack = makePixel(0, 0, 0);
-constexpr Pixel kWhite = makePixel(0xFF, 0xFF, 0xFF);
-constexpr Pixel kFace = makePixel(0xC0, 0xC0, 0xC0);
-constexpr Pixel kShadow = makePixel(0x80, 0x80, 0x80);
-constexpr Pixel kHighlight = makePixel(0x00, 0x00, 0x80);
+using detail::edgeRing;
+using detail::fillArea;
+using detail::focusRectangle;
+using detail::insetRect;
+constexpr Pixel kBlack = detail::colour::Black;
+constexpr Pixel kWhite = detail::colour::White;
+constexpr Pixel kFace = detail::colour::Face;
+constexpr Pixel kShadow = detail::colour::Shadow;
+constexpr Pixel kHighlight = detail::colour::Highlight;
 
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
@@ -39,37 +44,6 @@ bool (*printResponder)(PrintSettings&) = nullptr;
 bool (*pageSetupResponder)(PaperSize&) = nullptr;
 
 // --- drawing ---
-
-void fillArea(PixelView v, PixelRect r, Pixel p) {
-    r = intersectRects(r, PixelRect{0, 0, v.width, v.height});
-    for (int y = r.top; y < r.bottom(); ++y) std::fill(v.row(y) + r.left, v.row(y) + r.right(), p);
-}
-
-void edgeRing(PixelView v, const PixelRect& r, Pixel light, Pixel dark) {
-    fillArea(v, edgesRect(r.left, r.top, r.right() - 1, r.top + 1), light);
-    fillArea(v, edgesRect(r.left, r.top, r.left + 1, r.bottom() - 1), light);
-    fillArea(v, edgesRect(r.left, r.bottom() - 1, r.right(), r.bottom()), dark);
-    fillArea(v, edgesRect(r.right() - 1, r.top, r.right(), r.bottom()), dark);
-}
-
-PixelRect insetRect(const PixelRect& r, int n) {
-    return {r.left + n, r.top + n, r.width - 2 * n, r.height - 2 * n};
-}
-
-void focusRectangle(PixelView v, const PixelRect& f) {
-    const PixelRect all{0, 0, v.width, v.height};
-    auto dot = [&](int x, int y) {
-        if (all.contains(x, y)) v.row(y)[x] = kBlack;
-    };
-    for (int x = f.left; x < f.right(); x += 2) {
-        dot(x, f.top);
-        dot(x, f.bottom() - 1);
-    }
-    for (int y = f.top; y < f.bottom(); y += 2) {
-        dot(f.left, y);
-        dot(f.right() - 1, y);
-    }
-}
 
 // The sunken white well of a list or an edit field (the Windows 95 client edge).
 void sunkenWell(PixelView v, const PixelRect& r, bool enabled) {
@@ -92,13 +66,9 @@ void groupFrame(PixelView v, const PixelRect& r, const std::string& title) {
 }
 
 void label(PixelView v, const PixelRect& r, const std::string& text, bool greyed = false) {
-    detail::UiTextStyle ts;
-    if (greyed) {
-        ts.colour = kWhite;
-        detail::drawUiTextLine(v, offsetRect(r, 1, 1), text, ts);
-        ts.colour = kShadow;
-    }
-    detail::drawUiTextLine(v, r, text, ts);
+    const detail::UiTextStyle style;
+    detail::drawLabel(v, r, detail::MnemonicLabel{text, -1}, detail::uiTextFont(style),
+                      style.colour, TextAlignment::Left, greyed);
 }
 
 struct Button {

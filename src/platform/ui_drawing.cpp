@@ -76,22 +76,23 @@ int mnemonicKey(const std::string& text) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
-int labelWidth(const std::string& shown, const UiTextStyle& style) {
-    return textAdvance(uiTextFont(style), shown.data(), shown.size());
+int labelWidth(const std::string& shown, const FontDescription& font) {
+    return textAdvance(font, shown.data(), shown.size());
 }
 
 void drawLabel(PixelView view, const PixelRect& box, const MnemonicLabel& label,
-               const UiTextStyle& style, bool greyed) {
+               const FontDescription& font, Pixel colour, TextAlignment alignment, bool greyed) {
     // Everything is drawn into the part of the view inside the box, so nothing leaves it.
     PixelRect visible = intersectRects(box, makeRect(0, 0, view.width, view.height));
-    PixelView clipped = subView(view, visible);
-    if (clipped.empty()) return;
-    FontDescription font = uiTextFont(style);
+    if (visible.empty()) return;
+    DrawingContext context;
+    context.attach(view);
+    context.setClip(visible);
     FontMetrics metrics = measureFont(font);
     int width = textAdvance(font, label.shown.data(), label.shown.size());
-    int left = style.justification == 1    ? box.left + (box.width - width) / 2
-               : style.justification == -1 ? box.right() - width
-                                           : box.left;
+    int left = alignment == TextAlignment::Centre  ? box.left + (box.width - width) / 2
+               : alignment == TextAlignment::Right ? box.right() - width
+                                                   : box.left;
     int lineTop = box.top + (box.height - metrics.height) / 2;
     int underlineX = 0, underlineWidth = 0;
     if (label.mnemonic >= 0) {
@@ -99,22 +100,23 @@ void drawLabel(PixelView view, const PixelRect& box, const MnemonicLabel& label,
         underlineX = textAdvance(font, label.shown.data(), at);
         underlineWidth = characterAdvance(font, static_cast<unsigned char>(label.shown[at]));
     }
-    auto drawAt = [&](int dx, int dy, Pixel colour) {
-        UiTextStyle s = style;
-        s.colour = colour;
-        s.justification = 0;
-        int x = left + dx - visible.left, y = lineTop + dy - visible.top;
+    TextStyle style;
+    style.font = font;
+    auto drawAt = [&](int dx, int dy, Pixel c) {
+        style.colour = c;
+        int x = left + dx, y = lineTop + dy;
         // One pixel to spare, so that the line never wraps.
-        drawUiTextLine(clipped, makeRect(x, y, width + 1, metrics.height), label.shown, s);
+        drawText(context, label.shown.data(), label.shown.size(),
+                 makeRect(x, y, width + 1, metrics.height), style);
         if (underlineWidth > 0)
-            fillArea(clipped, makeRect(x + underlineX, y + metrics.ascent + 1, underlineWidth, 1),
-                     colour);
+            context.fillRect(makeRect(x + underlineX, y + metrics.ascent + 1, underlineWidth, 1),
+                             c);
     };
     if (greyed) {
         drawAt(1, 1, colour::White);
         drawAt(0, 0, colour::Shadow);
     } else {
-        drawAt(0, 0, style.colour);
+        drawAt(0, 0, colour);
     }
 }
 

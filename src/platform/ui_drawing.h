@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "fonts.h"
 #include "pixels.h"
 #include "rect.h"
-#include "ui_text.h"
+#include "text.h"
 
 namespace platform::detail {
 
@@ -46,12 +47,13 @@ MnemonicLabel parseMnemonic(const std::string& text);
 // The mnemonic character of a text, upper case (a..z become A..Z), or 0 for none.
 int mnemonicKey(const std::string& text);
 
-// Draws one line of interface text vertically centred in `box` (clipped to it), with the
-// mnemonic character underlined. `greyed` draws it embossed: white one pixel down and right,
-// then the shadow colour, as Windows 95 draws disabled text (the style's colour is not used).
+// Draws one line of text in `font`, vertically centred in `box`, placed by `alignment`, clipped
+// to the box, with the mnemonic character underlined. `greyed` draws it embossed: white one
+// pixel down and right, then the shadow colour, as Windows 95 draws disabled text (`colour` is
+// not used then).
 void drawLabel(PixelView view, const PixelRect& box, const MnemonicLabel& label,
-               const UiTextStyle& style, bool greyed);
-// The width the shown text takes in the interface font of the style.
-int labelWidth(const std::string& shown, const UiTextStyle& style);
+               const FontDescription& font, Pixel colour, TextAlignment alignment, bool greyed);
+// The width the shown text takes in the font.
+int labelWidth(const std::string& shown, const FontDescription& font);
 
 }  // namespace platform::detail

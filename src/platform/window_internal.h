@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input.h"
 #include "pixels.h"
 #include "rect.h"
 #include "windows.h"
@@ -113,6 +114,10 @@ void setMenuBarHooks(const MenuBarHooks* hooks);
 const MenuBarHooks* menuBarHooks();
 // The standard menu bar height (SM_CYMENU), for outer rectangles computed with a menu.
 constexpr int kMenuBarHeight = 19;
+
+// The cursor the pointer shows: the program's shape, but an I-beam over an edit field while the
+// program shows the arrow (edit_field.cpp).
+CursorShape shownCursorShape();
 
 // The application's small icon (16 x 16), drawn in captions with a system menu; null when none.
 const PixelView* captionIcon();

@@ -344,3 +344,58 @@ TEST_F(Piece, HolesAndTeleportersMoveThePieceElsewhere) {
         EXPECT_EQ(window.getLives(), 5);
     });
 }
+
+TEST_F(Piece, APickupTakenAtTheCellsEdgeIsRepaintedWholeAtTheNextFrame) {
+    playOn(floorWith({{8, 6, 'e'}}), [&](KolbiWindow& window, KolbiSprite& piece) {
+        runFor(100);
+        // The centre just inside the pickup's top-left corner: the piece covers little of it.
+        place(piece, 8 * 32 - 15, 48 + 6 * 32 - 15, 0, 0);
+        runFor(30);
+        piece.move();
+        EXPECT_EQ(window.getLevel()->getObject(8, 6), Field);
+        piece.moveTo(0, 48);  // away at once
+        runFor(30);
+        // The far corner of the cell shows the floor now, not the pickup.
+        EXPECT_EQ(displayPixel(8 * 32 + 29, 48 + 6 * 32 + 29),
+                  picturePixel("World1/FIELD1", 29, 29));
+    });
+}
+
+TEST_F(Piece, SnappingAPieceThatIsOnItsCellOnlyMakesItSteerable) {
+    playOn(floorWith({}), [&](KolbiWindow&, KolbiSprite& piece) {
+        place(piece, 5 * 32, 48 + 5 * 32, 0, 0);
+        piece.setSteerable(false);
+        const std::uint32_t start = now();
+        piece.snapToCell();
+        EXPECT_EQ(now(), start);
+        EXPECT_TRUE(piece.isSteerable());
+        EXPECT_EQ(positionOf(piece), ZPoint(5 * 32, 48 + 5 * 32));
+        // Off the cell: a glide of one point per 10 ms along the line to the cell.
+        place(piece, 5 * 32 + 7, 48 + 5 * 32 - 4, 0, 0);
+        piece.snapToCell();
+        EXPECT_EQ(positionOf(piece), ZPoint(5 * 32, 48 + 5 * 32));
+        EXPECT_GE(now() - start, 70u);
+        EXPECT_LT(now() - start, 100u);
+    });
+}
+
+TEST_F(Piece, TheJumpRisesThroughTheHeightTableWhileTheTurnGoesOn) {
+    const int heights[KolbiSprite::kJumpSteps] = {0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3,
+                                                  3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 0};
+    playOn(floorWith({}), [&](KolbiWindow&, KolbiSprite& piece) {
+        piece.setFrame(13);
+        piece.setEffect(JumpEffect);
+        piece.useEffect();
+        int turn = 13;
+        for (int step = 0; step < KolbiSprite::kJumpSteps; ++step) {
+            EXPECT_TRUE(piece.isJumping());
+            piece.nextFrame();
+            turn = turn == 14 ? 0 : turn + 1;
+            EXPECT_EQ(piece.getFrame(), 15 * heights[step] + turn) << "step " << step;
+        }
+        EXPECT_FALSE(piece.isJumping());
+        EXPECT_TRUE(piece.isSteerable());
+        piece.nextFrame();
+        EXPECT_EQ(piece.getFrame(), turn == 14 ? 0 : turn + 1) << "on the ground again";
+    });
+}

@@ -1,5 +1,5 @@
 // The tile art: every world draws every picture of its set, opaque and deterministic, with the
-// kinds told apart and the animations looping smoothly.
+// kinds told apart, the floors standing out from the void and the animations looping smoothly.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures.h"
 #include "tile_art.h"
 
 namespace {
@@ -54,6 +55,14 @@ double difference(const Pixels& a, const Pixels& b) {
             sum += std::abs(static_cast<int>((a.argb[i] >> shift) & 0xFF) -
                             static_cast<int>((b.argb[i] >> shift) & 0xFF));
     return sum / (a.argb.size() * 3 * 255.0);
+}
+
+// Mean Rec. 601 luminance of 0x..RRGGBB pixels, 0..1.
+double meanLuma(const std::vector<uint32_t>& pixels) {
+    double sum = 0;
+    for (uint32_t px : pixels)
+        sum += 0.299 * ((px >> 16) & 0xFF) + 0.587 * ((px >> 8) & 0xFF) + 0.114 * (px & 0xFF);
+    return sum / (pixels.size() * 255.0);
 }
 
 std::string label(int world, const TilePicture& p) {
@@ -112,6 +121,24 @@ TEST(TileArt, KindsOfAWorldAreToldApart) {
         for (const Pair& p : pairs)
             EXPECT_GT(difference(render(world, p.a), render(world, p.b)), p.least)
                 << label(world, p.a) << " vs " << p.b.base << p.b.number;
+}
+
+TEST(TileArt, WalkableTilesStandOutFromTheVoid) {
+    // The board's gaps show the level background's void. A walkable tile whose mean brightness
+    // is close to the void's makes the paths vanish (a black floor over the dark void did), so
+    // each surface the piece rolls on must sit clearly above (or below) the void behind the board.
+    const art::Image back = art::drawBoardVoid();
+    std::vector<uint32_t> behindBoard;
+    for (int y = 48; y < 48 + 13 * kTileSize; ++y)
+        for (int x = 0; x < back.width; ++x) behindBoard.push_back(back.at(x, y));
+    const double voidLuma = meanLuma(behindBoard);
+    for (int world = 1; world <= kWorldCount; ++world)
+        for (const TilePicture& p : {TilePicture{"FIELD", 1}, TilePicture{"HFIELD", 1},
+                                     TilePicture{"ICE", 1}, TilePicture{"START", 1}}) {
+            double luma = meanLuma(render(world, p).argb);
+            EXPECT_GT(std::fabs(luma - voidLuma), 0.08)
+                << label(world, p) << ": " << luma << " against the void's " << voidLuma;
+        }
 }
 
 TEST(TileArt, AnimationsMoveAndLoopWithoutAJump) {

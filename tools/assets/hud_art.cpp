@@ -52,8 +52,12 @@ void label(cairo_t* cr, const char* text, double x, double y, Align align) {
 
 }  // namespace
 
+Image drawBoardVoid() {
+    return drawAbyss(kScreenWidth, kScreenHeight, 4);
+}
+
 Image drawBack() {
-    Image abyss = drawAbyss(kScreenWidth, kScreenHeight, 4);
+    Image abyss = drawBoardVoid();
     Canvas c(kScreenWidth, kScreenHeight);
     cairo_t* cr = c.cr();
     paintImage(cr, abyss, 0, 0);

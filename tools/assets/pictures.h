@@ -18,6 +18,9 @@ constexpr int kPrefsWidth = 300, kPrefsHeight = 50;
 constexpr int kOrderBannerWidth = 480, kOrderBannerHeight = 24;
 
 Image drawBack();
+// What Back shows through the board's gaps (the whole screen's worth, before the panels and the
+// board's edge glow are drawn over it): the tile art must stand out against it.
+Image drawBoardVoid();
 Image drawEnergyBar();
 Image drawTitle();
 Image drawHelpPage(int page);  // 1 or 2

@@ -8,12 +8,17 @@ namespace tileart {
 
 namespace {
 
-const Rgb kNight = hex(0x0c0d12);
+// Walkable panels are a lifted charcoal, well above the void seen through the gaps, so that a
+// stretch of floor reads as a surface and not as more darkness.
+const Rgb kCharcoal = hex(0x23262f);
 const Rgb kCyan = hex(0x28d8ff);
 const Rgb kMagenta = hex(0xff34c8);
 
-Rgb night(double x, double y) {
-    return kNight * (0.85 + 0.3 * tileFbm(x, y, 8, 2, 300));
+// Charcoal with a faint brushed grain across and a finer mottle.
+Rgb charcoal(double x, double y) {
+    double brush = tileNoiseXY(x, y, 2, 16, 302) - 0.5;
+    double mottle = tileFbm(x, y, 8, 2, 300) - 0.5;
+    return kCharcoal * (1.0 + 0.16 * brush + 0.14 * mottle);
 }
 
 // A thin neon outline around the tile, brightest at the corners.
@@ -30,13 +35,44 @@ void neonEdge(Canvas& c, Rgb colour, double strength) {
     }
 }
 
+// The lit edge of a walkable panel: a dark seam on the outermost pixels, a neon line just inside
+// it all the way round and a faint halo inside that. Side by side, panels form a glowing grid.
+void panelEdge(Canvas& c) {
+    for (int i = 0; i < 32; ++i) {
+        c.blendPixel(i, 0, {0, 0, 0}, 0.55);
+        c.blendPixel(i, 31, {0, 0, 0}, 0.7);
+        if (i > 0 && i < 31) {
+            c.blendPixel(0, i, {0, 0, 0}, 0.55);
+            c.blendPixel(31, i, {0, 0, 0}, 0.7);
+        }
+    }
+    for (int i = 1; i <= 30; ++i) {
+        double corner = std::fabs(i - 15.5) / 14.5;
+        double line = 0.5 + 0.35 * corner * corner;
+        c.blendPixel(i, 1, kCyan, line);
+        c.blendPixel(i, 30, kCyan, line * 0.8);
+        if (i > 1 && i < 30) {
+            c.blendPixel(1, i, kCyan, line);
+            c.blendPixel(30, i, kCyan, line * 0.8);
+        }
+    }
+    for (int i = 2; i <= 29; ++i) {
+        c.blendPixel(i, 2, kCyan, 0.12);
+        c.blendPixel(i, 29, kCyan, 0.1);
+        if (i > 2 && i < 29) {
+            c.blendPixel(2, i, kCyan, 0.12);
+            c.blendPixel(29, i, kCyan, 0.1);
+        }
+    }
+}
+
 class Black : public WorldArt {
   public:
     Black() : WorldArt(palette(), Look::Neon) {}
 
     static Palette palette() {
         Palette p;
-        p.floor = kNight;
+        p.floor = kCharcoal;
         p.ink = hex(0x000000);
         p.accent = kMagenta;
         p.plate = hex(0x0a0a10);
@@ -62,23 +98,27 @@ class Black : public WorldArt {
     }
 
     void floor(Canvas& c) const override {
-        c.fill([&](int x, int y) { return night(x, y); });
-        for (int i = 0; i < 32; ++i) {
-            c.blendPixel(i, 31, {0, 0, 0}, 0.8);
-            c.blendPixel(31, i, {0, 0, 0}, 0.8);
-        }
-        neonEdge(c, kCyan, 0.3);
+        c.fill([&](int x, int y) { return charcoal(x, y); });
+        // Small lit studs at the quarter points: the panel's fixings, a texture that the void
+        // never has.
+        for (int y : {8, 23})
+            for (int x : {8, 23}) {
+                c.blendPixel(x, y, kCyan, 0.22);
+                c.blendPixel(x + 1, y + 1, {0, 0, 0}, 0.35);
+            }
+        panelEdge(c);
     }
 
     void rough(Canvas& c) const override {
-        // Dark studs, each rimmed in faint magenta on its lit side.
-        c.fill([&](int x, int y) { return night(x, y) * 0.8; });
+        // Dark studs, each rimmed in faint magenta on its lit side, on a panel a shade below the
+        // floor's (still clear of the void).
+        c.fill([&](int x, int y) { return charcoal(x, y) * 0.62; });
         cairo_t* cr = c.cr();
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 double cx = 5.5 + i * 10.5, cy = 5.5 + j * 10.5;
                 auto stud = [=](cairo_t* k) { pathCircle(k, cx, cy, 3.8); };
-                shadedFill(cr, stud, hex(0x22242e), 0.3, 0.6);
+                shadedFill(cr, stud, hex(0x2c2f3a), 0.3, 0.6);
                 cairo_new_path(cr);
                 cairo_arc(cr, cx, cy, 3.6, kPi * 0.9, kPi * 1.6);
                 setColor(cr, kMagenta, 0.7);

@@ -1,6 +1,8 @@
 // World 6, Underwater: rippled sand under dancing caustic light, pebbles for rough floor, coral,
 // a clam's maw and rising bubbles.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tile_art_world.h"
 
@@ -8,7 +10,7 @@ namespace tileart {
 
 namespace {
 
-const Rgb kSand = hex(0xb9b08a);
+const Rgb kSand = hex(0xd6b47c);
 const Rgb kSea = hex(0x1c5f8c);
 
 // The network of light that the waves focus on the sea floor; 0..1, repeats every tile.
@@ -20,12 +22,14 @@ double caustic(double x, double y, int seed) {
     return std::pow(clamp01(1 - edge / (1.3 + 1.2 * warp)), 1.6);
 }
 
-Rgb seabed(double x, double y) {
+// Warm sand seen through a little blue water, rippled, with the caustic network over it at
+// strength `light`.
+Rgb seabed(double x, double y, double light = 0.55) {
     double ripple = std::sin((y / 32.0 * 6 + tileFbm(x, y, 2, 3, 150) * 2.5) * 2 * kPi);
     double n = tileFbm(x, y, 8, 3, 151);
     double shade = tileFbm(x, y, 2, 2, 153);
-    Rgb sand = mix(kSand, kSea, 0.38 + 0.2 * shade) * (0.95 + 0.1 * ripple + 0.16 * (n - 0.5));
-    return mix(sand, hex(0xd8ffff), 0.7 * caustic(x, y, 152));
+    Rgb sand = mix(kSand, kSea, 0.17 + 0.14 * shade) * (0.95 + 0.12 * ripple + 0.16 * (n - 0.5));
+    return mix(sand, hex(0xd8ffff), light * caustic(x, y, 152));
 }
 
 void bubble(Canvas& c, double x, double y, double r, double alpha) {
@@ -81,29 +85,50 @@ class Underwater : public WorldArt {
     }
 
     void rough(Canvas& c) const override {
-        // Rounded pebbles and a shell or two half buried in the sand.
-        c.fill([&](int x, int y) {
-            double second = 0;
-            int id = 0;
-            double d = tileCells(x + 0.5, y + 0.5, 4, 160, &second, &id);
-            double edge = second - d;
-            Rgb sand = seabed(x + 0.5, y + 0.5) * 0.8;
-            if (edge < 1.4) return sand;
-            double hue = hash01(id, 0, 161);
-            Rgb stone = hue < 0.3 ? hex(0x6a7a88) : (hue < 0.6 ? hex(0x8a8478) : hex(0x5a6a74));
-            // Pebbles are domes: lit top-left inside each cell.
-            return mix(darken(stone, 0.45), lighten(stone, 0.15), smoothstep(1.4, 5.5, edge));
-        });
-        c.modify([&](int x, int y, Rgb px) {
-            double s0 = 0, s1 = 0, s2 = 0;
-            double e0 = tileCells(x + 0.5, y + 0.5, 4, 160, &s0);
-            double e1 = tileCells(x - 0.5, y - 0.5, 4, 160, &s1);
-            double e2 = tileCells(x + 1.5, y + 1.5, 4, 160, &s2);
-            if (s0 - e0 < 1.4) return px;
-            if (s1 - e1 < 1.4) return lighten(px, 0.45);
-            if (s2 - e2 < 1.4) return darken(px, 0.3);
-            return mix(px, hex(0xd8fbff), 0.25 * caustic(x, y, 152));
-        });
+        // Big round pebbles of dark slate and brown, each throwing a shadow on the sand between
+        // them: lumpy and dark where the floor is smooth and light.
+        c.fill([&](int x, int y) { return seabed(x + 0.5, y + 0.5, 0.3) * 0.8; });
+        struct Pebble {
+            double x, y, rx, ry;
+            uint32_t colour;
+        };
+        static const Pebble pebbles[] = {
+            {9.0, 9.0, 6.8, 6.0, 0x56626c},   {22.8, 8.2, 5.6, 5.0, 0x6a5846},
+            {8.6, 23.2, 5.4, 5.8, 0x4c5560},  {21.6, 21.8, 7.0, 6.4, 0x5e564a},
+            {28.2, 15.0, 2.4, 2.2, 0x6e6a60}, {15.6, 15.6, 2.3, 2.0, 0x5a6670},
+            {15.0, 28.6, 2.3, 1.9, 0x6a6256},
+        };
+        cairo_t* cr = c.cr();
+        for (const Pebble& p : pebbles) {
+            auto shape = [&p](cairo_t* k) {
+                cairo_save(k);
+                cairo_translate(k, p.x, p.y);
+                cairo_scale(k, p.rx, p.ry);
+                cairo_arc(k, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(k);
+            };
+            dropShadow(c, shape, 1.3, 1.7, 1, 0.7);
+            // A dome: lit at the top left, falling into shade at the bottom right.
+            Rgb col = hex(p.colour);
+            Rgb lit = lighten(col, 0.3), dark = darken(col, 0.5);
+            cairo_pattern_t* g = cairo_pattern_create_radial(
+                p.x - 0.35 * p.rx, p.y - 0.4 * p.ry, 0.2, p.x, p.y, std::max(p.rx, p.ry) * 1.1);
+            cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
+            cairo_pattern_add_color_stop_rgb(g, 0.45, col.r, col.g, col.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+            cairo_new_path(cr);
+            shape(cr);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            applyGrain(c, shape);
+            if (p.rx > 4) {
+                cairo_new_path(cr);
+                pathCircle(cr, p.x - 0.4 * p.rx, p.y - 0.45 * p.ry, 1.1);
+                setColor(cr, hex(0xe8fbff), 0.55);
+                cairo_fill(cr);
+            }
+        }
         tileBevel(c, 0, 1, {1, 1, 1}, 0.1, kSea * 0.4, 0.3);
     }
 

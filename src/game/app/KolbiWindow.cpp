@@ -53,7 +53,8 @@ ZSpriteFrame* maskedFrame(const char* folder, const ZString& name) {
 
 // The level's world loader: the game window loads the tiles of the level's world.
 void loadWorldOf(std::int16_t levelNumber) {
-    if (gameWindow != nullptr) gameWindow->loadSprites(levelNumber);
+    // The window that installed the loader is the one the rules know.
+    if (playWindow != nullptr) static_cast<KolbiWindow*>(playWindow)->loadSprites(levelNumber);
 }
 
 int sign(int value) {

@@ -7,8 +7,12 @@
 #include <map>
 
 #include "KolbiLevel.h"
+#include "ZAlert.h"
 #include "ZApplication.h"
+#include "ZButton.h"
 #include "ZMachine.h"
+#include "ZStaticText.h"
+#include "ZWindowManager.h"
 #include "clock.h"
 #include "game_resources.h"
 #include "host.h"
@@ -29,7 +33,32 @@ class GameApplication : public ZApplication {
         if (scenario) scenario();
         quit();
     }
+    // Answers an alert that waits for the player.
+    void doIdle() override {
+        auto* alert = gWindowManager != nullptr
+                          ? dynamic_cast<ZAlert*>(gWindowManager->getFrontWindow())
+                          : nullptr;
+        if (alert == nullptr || !alert->isAlertWaiting()) return;
+        alerts.emplace_back(
+            alert->getTextControl() != nullptr ? alert->getTextControl()->getText().getText() : "");
+        alert->doControl(alert->getButton(1), 1);
+    }
+    static std::vector<std::string> alerts;
 };
+std::vector<std::string> GameApplication::alerts;
+
+std::vector<GameTest::ScriptStep> script;
+std::size_t scriptNext = 0;
+std::uint32_t lastStepTime = 0;
+
+void runScript() {
+    platform::pumpHostEvents();
+    while (scriptNext < script.size() && script[scriptNext].when()) {
+        const std::size_t step = scriptNext++;
+        lastStepTime = platform::clockMilliseconds();
+        script[step].action();
+    }
+}
 
 std::vector<GameApplication*>& applications() {
     static auto* list = new std::vector<GameApplication*>();
@@ -38,7 +67,8 @@ std::vector<GameApplication*>& applications() {
 }  // namespace
 
 void GameTest::SetUp() {
-    // The built pictures and sounds, seen through links; the levels are the test's own.
+    // A copy of the built pictures and sounds (the platform opens a file for this process
+    // alone, so tests running side by side cannot share one); the levels are the test's own.
     namespace fs = std::filesystem;
     const fs::path built(KOLBI_DATA_DIR);
     const fs::path data = folder.path() / "Data";
@@ -46,15 +76,22 @@ void GameTest::SetUp() {
     for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
         const std::string name = entry.path().filename().string();
         if (name == "Levels" || name == "LEVL.DAT" || name == "PREFS.DAT") continue;
-        fs::create_symlink(entry.path(), data / name);
+        fs::copy(entry.path(), data / name, fs::copy_options::recursive);
     }
     registerGameResources();  // the sounds
     platform::useSimulatedClock(1000);
     platform::startHost("Kolbi Tests");
     ZMachine::setRandomSeed(ZMachine::kInitialSeed);
+    GameApplication::alerts.clear();
+}
+
+std::vector<std::string>& GameTest::answeredAlerts() {
+    return GameApplication::alerts;
 }
 
 void GameTest::TearDown() {
+    script.clear();
+    platform::setInputRefresher(&platform::pumpHostEvents);
     gApplication = nullptr;
     gameWindow = nullptr;
     platform::stopHost();
@@ -117,6 +154,21 @@ bool GameTest::tickUntil(const std::function<bool()>& done, std::uint32_t limit)
         platform::idlePause();
     }
     return true;
+}
+
+void GameTest::scriptInput(std::vector<ScriptStep> steps) {
+    script = std::move(steps);
+    scriptNext = 0;
+    lastStepTime = platform::clockMilliseconds();
+    platform::setInputRefresher(&runScript);
+}
+
+std::function<bool()> GameTest::after(std::uint32_t milliseconds) {
+    return [milliseconds] { return platform::clockMilliseconds() - lastStepTime >= milliseconds; };
+}
+
+std::uint32_t GameTest::now() {
+    return platform::clockMilliseconds();
 }
 
 void GameTest::holdKey(int virtualKey) {

@@ -1,6 +1,7 @@
-// The game tests' world: a game folder (the built pictures, level files written by the test), a
-// headless host under the simulated clock with a fixed random seed, and a real application whose
-// start-up makes and opens the game window and then runs the test's scenario in the event loop.
+// The game tests' world: a game folder (a copy of the built pictures, level files written by the
+// test), a headless host under the simulated clock with a fixed random seed, and a real
+// application whose start-up makes and opens the game window and then runs the test's scenario
+// in the event loop.
 //
 // An application's destructor ends the process, so these applications are never destroyed: each
 // run ends with ZApplication::releaseSingletons and the object is kept until the process ends.
@@ -52,6 +53,23 @@ class GameTest : public ::testing::Test {
     static void movePointer(int x, int y);
     static void holdButton(int x, int y);
     static void releaseButton(int x, int y);
+
+    // Input that arrives while the program polls without running its loop (waitForClickOrKey,
+    // the spoken title): each step's action runs at the first input query at which its `when`
+    // holds, the steps in order. Until the script ends (or the test does) every query first
+    // takes in the host's pending events, as always.
+    struct ScriptStep {
+        std::function<bool()> when;
+        std::function<void()> action;
+    };
+    static void scriptInput(std::vector<ScriptStep> steps);
+    // A step's condition: `milliseconds` after the previous step ran (or the script began).
+    static std::function<bool()> after(std::uint32_t milliseconds);
+    static std::uint32_t now();
+
+    // The framework's alerts shown during the run ("Class::method: message"): each is answered
+    // with its first button at its first idle pass, so that no test waits for a player.
+    static std::vector<std::string>& answeredAlerts();
 
     // A pixel of the composed display (top byte masked).
     static platform::Pixel displayPixel(int x, int y);
