@@ -7,6 +7,7 @@
 #include "ZPicture.h"
 #include "ZTimer.h"
 #include "clock.h"
+#include "host.h"
 #include "input.h"
 
 namespace {
@@ -30,6 +31,9 @@ void showFullScreenPicture(const ZString& name) {
 }
 
 void waitForClickOrKey(std::int32_t timeout) {
+    // The wait takes no messages, so nothing brings the display up to date behind it: what was
+    // drawn before it (the picture to look at) is shown now.
+    platform::presentDisplay();
     // A press still held from before does not count.
     while (clickOrKeyDown()) platform::idlePause();
     if (timeout < 1) {

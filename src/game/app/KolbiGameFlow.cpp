@@ -16,6 +16,7 @@
 #include "ZText.h"
 #include "ZTimer.h"
 #include "clock.h"
+#include "host.h"
 #include "input.h"
 
 namespace {
@@ -146,6 +147,8 @@ void KolbiWindow::showGameOverScreen() {
         picture.draw(*this, place);
         picture.unload();
     }
+    // The waits below take no messages: the picture is shown now.
+    platform::presentDisplay();
     sounds[0]->stop(false);
 
     if (!backgroundSounds) {
