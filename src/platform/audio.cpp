@@ -28,6 +28,8 @@ struct SoundVoice {
     std::uint32_t startedAt = 0;      // clock at the start
     std::uint32_t startPosition = 0;  // position at the start, ms
     std::uint32_t position = 0;       // position while not playing, ms
+
+    SoundVoice* nextFree = nullptr;  // in the list of records kept for reuse
 };
 
 namespace {
@@ -49,6 +51,70 @@ struct Device {
     std::vector<bool> channelUsed;
 };
 Device device;
+
+// The samples of resource data converted to the device's format, by the data's address, size
+// and format (resources stay in place and unchanged for the process's life): a one-shot effect
+// is unloaded at its end and made again at its next play, which then converts nothing. Only
+// valid for the device's format, so let go of when the device closes (and at process end).
+struct ConvertedResource {
+    const unsigned char* data = nullptr;
+    std::uint32_t bytes = 0;
+    WaveFormat format;
+    std::shared_ptr<const std::vector<Uint8>> samples;
+    std::uint32_t lengthMs = 1;
+};
+
+// Voice records of destroyed voices, kept for the next voices made: with them (and the converted
+// samples above) making a voice again allocates nothing. Freed when the device closes and at
+// process end.
+struct VoiceStore {
+    std::vector<ConvertedResource> converted;
+    SoundVoice* freeRecords = nullptr;
+
+    VoiceStore() = default;
+    VoiceStore(const VoiceStore&) = delete;
+    VoiceStore& operator=(const VoiceStore&) = delete;
+    ~VoiceStore() { release(); }
+
+    void release() {
+        converted.clear();
+        while (freeRecords != nullptr) {
+            SoundVoice* record = freeRecords;
+            freeRecords = record->nextFree;
+            delete record;
+        }
+    }
+};
+VoiceStore store;
+
+bool sameFormat(const WaveFormat& a, const WaveFormat& b) {
+    return a.formatTag == b.formatTag && a.channels == b.channels &&
+           a.samplesPerSecond == b.samplesPerSecond && a.blockAlign == b.blockAlign &&
+           a.bitsPerSample == b.bitsPerSample;
+}
+
+const ConvertedResource* findConverted(const WaveData& wave) {
+    for (const ConvertedResource& entry : store.converted) {
+        if (entry.data == wave.samples && entry.bytes == wave.sampleBytes &&
+            sameFormat(entry.format, wave.format))
+            return &entry;
+    }
+    return nullptr;
+}
+
+SoundVoice* newVoiceRecord() {
+    SoundVoice* record = store.freeRecords;
+    if (record == nullptr) return new SoundVoice;
+    store.freeRecords = record->nextFree;
+    *record = SoundVoice{};
+    return record;
+}
+
+void keepVoiceRecord(SoundVoice* record) {
+    record->samples.reset();
+    record->nextFree = store.freeRecords;
+    store.freeRecords = record;
+}
 
 bool startDriver() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -90,6 +156,7 @@ void stopDevice() {
     device.open = false;
     device.silent = false;
     device.channelUsed.clear();
+    store.release();  // no voice is left (each holds the device)
 }
 
 int takeChannel() {
@@ -166,7 +233,7 @@ bool play(SoundVoice* v, std::uint32_t ms, bool loop) {
 
 SoundVoice* makeVoice(std::shared_ptr<const std::vector<Uint8>> samples, std::uint32_t lengthMs) {
     if (!openSoundDevice()) return nullptr;
-    auto* voice = new SoundVoice;
+    SoundVoice* voice = newVoiceRecord();
     voice->samples = std::move(samples);
     voice->lengthMs = lengthMs;
     voice->channel = takeChannel();
@@ -291,6 +358,23 @@ SoundVoice* createWaveVoice(const WaveData& wave) {
     return voice;
 }
 
+SoundVoice* createResourceVoice(const WaveData& wave) {
+    if (wave.samples == nullptr || !isPlayableWaveFormat(wave.format)) return nullptr;
+    if (!openSoundDevice()) return nullptr;
+    if (const ConvertedResource* entry = findConverted(wave)) {
+        SoundVoice* voice = makeVoice(entry->samples, entry->lengthMs);
+        closeSoundDevice();
+        return voice;
+    }
+    SoundVoice* voice = createWaveVoice(wave);
+    if (voice != nullptr) {
+        store.converted.push_back(
+            {wave.samples, wave.sampleBytes, wave.format, voice->samples, voice->lengthMs});
+    }
+    closeSoundDevice();
+    return voice;
+}
+
 SoundVoice* duplicateVoice(const SoundVoice* voice) {
     if (voice == nullptr) return nullptr;
     return makeVoice(voice->samples, voice->lengthMs);
@@ -325,7 +409,7 @@ void destroyVoice(SoundVoice* voice) {
         const auto channel = static_cast<std::size_t>(voice->channel);
         if (channel < device.channelUsed.size()) device.channelUsed[channel] = false;
     }
-    delete voice;
+    keepVoiceRecord(voice);
     closeSoundDevice();
 }
 

@@ -71,6 +71,10 @@ struct SoundVoice;
 // device's format (so nothing is converted when it plays). Opens the device (a hold of its own).
 // Null when the format is not playable, the data holds no whole sample frame, or no device opens.
 SoundVoice* createWaveVoice(const WaveData& wave);
+// The same for data that stays at its address, unchanged, for the process's life (the program's
+// resources): the converted samples are kept while the device stays open, so a voice made again
+// of the same data shares them and is made without converting or allocating anything.
+SoundVoice* createResourceVoice(const WaveData& wave);
 // A second voice sharing the first's samples, on a channel of its own (null when none).
 SoundVoice* duplicateVoice(const SoundVoice* voice);
 

@@ -45,6 +45,12 @@ void redrawControl(WindowHandle control) {
     updateWindow(control);
 }
 
+FontDescription boundedFont(FontDescription font) {
+    if (font.height > kLargestFontHeight) font.height = kLargestFontHeight;
+    if (font.height < -kLargestFontHeight) font.height = -kLargestFontHeight;
+    return font;
+}
+
 PixelView parentPixelsUnder(WindowHandle control) {
     Window* w = findWindow(control);
     Window* parent = w != nullptr ? findWindow(w->parent) : nullptr;
@@ -73,7 +79,7 @@ std::string getControlText(WindowHandle control) {
 
 void setControlFont(WindowHandle control, const FontDescription& font) {
     if (detail::ControlState* s = detail::controlState(control, ControlKind::Button)) {
-        s->font = font;
+        s->font = detail::boundedFont(font);
         detail::redrawControl(control);
     } else if (detail::controlState(control, ControlKind::EditField) != nullptr) {
         detail::setEditFieldFont(control, font);

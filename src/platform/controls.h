@@ -46,7 +46,8 @@ bool isEditField(WindowHandle window);
 void setControlText(WindowHandle control, const std::string& text);
 std::string getControlText(WindowHandle control);
 // WM_SETFONT: the font of the control's text; for an edit field the whole text's face, size,
-// weight and effects (as a character format of all of them). Redrawn at once.
+// weight and effects (as a character format of all of them). Redrawn at once. Heights beyond
+// 1000 pixels are drawn at 1000.
 void setControlFont(WindowHandle control, const FontDescription& font);
 FontDescription getControlFont(WindowHandle control);
 
@@ -98,7 +99,7 @@ constexpr std::uint32_t AutoColour = 0x40000000;  // an effect: the system's tex
 struct CharacterFormat {
     std::uint32_t mask = 0;
     std::uint32_t effects = 0;
-    int heightTwips = 0;  // the size in twentieths of a point (at 96 dots per inch)
+    int heightTwips = 0;  // twentieths of a point (at 96 dots per inch; at most 1000 pixels)
     int offsetTwips = 0;  // kept; the text is drawn on its line
     Pixel colour = 0;     // the text colour (when the AutoColour effect is not set)
     std::uint8_t charSet = 0;

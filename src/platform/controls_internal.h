@@ -36,6 +36,10 @@ PixelView parentPixelsUnder(WindowHandle control);
 }  // namespace platform::detail
 
 namespace platform::detail {
+// Controls draw fonts up to this height in pixels (so that a line's width fits an int).
+constexpr int kLargestFontHeight = 1000;
+FontDescription boundedFont(FontDescription font);
+
 // The edit field's side of setControlText, getControlText and setControlFont.
 void setEditFieldText(WindowHandle edit, const std::string& text);
 std::string editFieldText(WindowHandle edit);

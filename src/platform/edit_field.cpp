@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "clipboard.h"
-#include "clock.h"
 #include "controls.h"
 #include "controls_internal.h"
 #include "display.h"
-#include "host.h"
 #include "input.h"
 #include "messages.h"
+#include "queue_internal.h"
 #include "ui_drawing.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ namespace detail {
 namespace {
 
 constexpr int kLongestText = 32767;
-constexpr int kMargin = 1;  // between the field's edge and its text
+constexpr int kMargin = 2;  // between the field's edge and its text
 
 struct EditState : ControlState {
     EditState() : ControlState(ControlKind::EditField) {}
@@ -33,6 +32,7 @@ struct EditState : ControlState {
     int offsetTwips = 0;
     TextAlignment alignment = TextAlignment::Left;
     bool selecting = false;  // a press is selecting (the drag goes on)
+    unsigned press = 0;      // which press of the left button that is
 
     int selectionStart() const { return std::min(caret, anchor); }
     int selectionEnd() const { return std::max(caret, anchor); }
@@ -112,6 +112,29 @@ int wordStartAfter(const EditState& s, int from) {
     return i;
 }
 
+// Draws the characters from..to that can be seen (only those: a long text costs no more than
+// a short one, and no run is ever wider than the field).
+void drawRun(DrawingContext& context, const EditState& s, int origin, int top, int height, int from,
+             int to, int width, const TextStyle& style) {
+    int x = origin + advance(s, 0, from);
+    while (from < to) {  // skip what lies left of the field
+        int w = characterAdvance(
+            s.font, static_cast<unsigned char>(s.text[static_cast<std::size_t>(from)]));
+        if (x + w > 0) break;
+        x += w;
+        ++from;
+    }
+    int end = from, right = x;
+    while (end < to && right < width) {
+        right += characterAdvance(
+            s.font, static_cast<unsigned char>(s.text[static_cast<std::size_t>(end)]));
+        ++end;
+    }
+    if (end > from)
+        drawText(context, s.text.data() + from, static_cast<std::size_t>(end - from),
+                 makeRect(x, top, right - x + 1, height), style);
+}
+
 void paintEdit(WindowHandle window, EditState& s, PixelView v) {
     PixelRect all = makeRect(0, 0, v.width, v.height);
     fillArea(v, all, s.background);
@@ -125,9 +148,7 @@ void paintEdit(WindowHandle window, EditState& s, PixelView v) {
     TextStyle style;
     style.font = s.font;
     style.colour = !enabled ? colour::Shadow : s.autoColour ? colour::Black : s.textColour;
-    int total = advance(s, 0, s.length());
-    drawText(context, s.text.data(), s.text.size(),
-             makeRect(origin, top, total + 1, metrics.height), style);
+    drawRun(context, s, origin, top, metrics.height, 0, s.length(), v.width, style);
     if (focused && s.hasSelection()) {
         // The selection: highlighted, its text drawn again over it in white.
         int from = s.selectionStart(), to = s.selectionEnd();
@@ -138,8 +159,7 @@ void paintEdit(WindowHandle window, EditState& s, PixelView v) {
             context.fillRect(band, colour::Highlight);
             context.setClip(band);
             style.colour = colour::White;
-            drawText(context, s.text.data() + from, static_cast<std::size_t>(to - from),
-                     makeRect(x, top, advance(s, from, to) + 1, metrics.height), style);
+            drawRun(context, s, origin, top, metrics.height, from, to, v.width, style);
             context.resetClip();
         }
     }
@@ -289,33 +309,6 @@ bool characterTyped(WindowHandle window, EditState& s, int c) {
     return true;
 }
 
-// Follows a held left button by polling, as the press may come from a program that takes no
-// mouse messages meanwhile: the selection runs to the pointer until the button is released.
-// A press whose release has already come in is followed by its messages instead.
-void followDrag(WindowHandle window) {
-    if (!isKeyDown(vk::LeftButton)) return;
-    std::uint32_t lastStep = clockMilliseconds();
-    while (isKeyDown(vk::LeftButton) && isWindow(window) && getFocus() == window) {
-        EditState* s = editState(window);
-        if (s == nullptr || !s->selecting) break;
-        int x = 0, y = 0;
-        getPointerPosition(&x, &y);
-        screenToClient(window, &x, &y);
-        int width = getClientRect(window).width;
-        // Outside the field the text scrolls, at a pace one can follow.
-        bool outside = x < 0 || x >= width;
-        if (!outside || clockMilliseconds() - lastStep >= 50) {
-            lastStep = clockMilliseconds();
-            int before = s->caret;
-            moveCaret(*s, positionAt(*s, width, std::clamp(x, -1, width)), true);
-            if (s->caret != before) changed(window, *s);
-        }
-        presentDisplay();
-        idlePause();
-    }
-    if (EditState* s = editState(window)) s->selecting = false;
-}
-
 std::intptr_t editProcedure(WindowHandle window, std::uint32_t number, std::uintptr_t wParam,
                             std::intptr_t lParam) {
     EditState* s = editState(window);
@@ -342,14 +335,24 @@ std::intptr_t editProcedure(WindowHandle window, std::uint32_t number, std::uint
             redrawControl(window);
             return 0;
         case message::LButtonDown: {
+            if (s->selecting && s->press == leftButtonPresses() && isKeyDown(vk::LeftButton)) {
+                // The same press handed on again while the button is held (the framework's
+                // tracking does so as the pointer moves): the selection follows the pointer.
+                int x = 0, y = 0;
+                getPointerPosition(&x, &y);
+                screenToClient(window, &x, &y);
+                moveCaret(*s, positionAt(*s, getClientRect(window).width, x), true);
+                changed(window, *s);
+                return 0;
+            }
             if (getFocus() != window) setFocus(window);
             s = editState(window);
             if (s == nullptr) return 0;
             int at = positionAt(*s, getClientRect(window).width, pointX(lParam));
             moveCaret(*s, at, (wParam & buttonFlag::Shift) != 0);
             s->selecting = true;
+            s->press = leftButtonPresses();
             changed(window, *s);
-            followDrag(window);
             return 0;
         }
         case message::LButtonDoubleClick: {
@@ -413,7 +416,7 @@ std::string editFieldText(WindowHandle edit) {
 void setEditFieldFont(WindowHandle edit, const FontDescription& font) {
     EditState* s = editState(edit);
     if (s == nullptr) return;
-    s->font = font;
+    s->font = boundedFont(font);
     changed(edit, *s);
 }
 
@@ -497,7 +500,8 @@ void setEditCharacterFormat(WindowHandle edit, const CharacterFormat& f) {
         font.strikeOut = (f.effects & charFormat::StrikeOut) ? 1 : 0;
     // Twentieths of a point to the character height in pixels at 96 dots per inch.
     if ((f.mask & charFormat::Size) && f.heightTwips > 0)
-        font.height = -std::max(1, mulDivRounded(f.heightTwips, 96, 1440));
+        font.height =
+            -std::clamp(mulDivRounded(f.heightTwips, 96, 1440), 1, detail::kLargestFontHeight);
     if (f.mask & charFormat::Face) {
         char face[32] = {};
         std::copy(f.faceName, f.faceName + 31, face);

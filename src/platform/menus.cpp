@@ -352,6 +352,7 @@ bool openPopup(Session& s, MenuHandle handle, int position, bool selectFirst, Pl
     if (p.window == 0) return false;
     s.popups.push_back(p);
     paintPopup(s.popups.back());
+    validateRect(p.window, nullptr);  // painted already
     showWindow(p.window, ShowCommand::ShowNoActivate);
     if (observer != nullptr) observer(handle, p.window);
     return true;
@@ -689,6 +690,7 @@ int mouseAction(std::uint32_t m) {
 // The menus, windows and capture the session needs are still there.
 bool sessionValid(const Session& s, WindowHandle capturer) {
     if (s.owner != 0 && !isWindow(s.owner)) return false;
+    if (s.bar != 0 && !isWindowVisible(s.owner)) return false;
     if (s.bar != 0 && (!isMenu(s.bar) || getWindowMenu(s.owner) != s.bar)) return false;
     for (const OpenPopup& p : s.popups)
         if (!isMenu(p.menu) || !isWindow(p.window)) return false;

@@ -56,6 +56,9 @@ struct FrameTracking {
 };
 FrameTracking tracking;
 
+// Presses of the left button that came in (see leftButtonPresses).
+unsigned leftPresses = 0;
+
 // Alt pressed and released with no key in between opens the menu bar.
 bool altAlone = false;
 bool converting = false;
@@ -397,6 +400,7 @@ std::uint32_t lastPresentTime = 0;
 }  // namespace
 
 void queueMouseInput(MouseAction action, int button, int x, int y, int clicks) {
+    if (action == MouseAction::Down && button == vk::LeftButton) ++leftPresses;
     // Motion is folded into a motion still waiting at the end of the queue, as Win32 does.
     if (action == MouseAction::Move && !queue.empty() && queue.back().kind == EntryKind::Mouse &&
         queue.back().action == MouseAction::Move) {
@@ -485,6 +489,10 @@ void queueHostActivation(bool active) {
 
 bool isConvertingInput() {
     return converting;
+}
+
+unsigned leftButtonPresses() {
+    return leftPresses;
 }
 
 void cancelFrameTracking() {
@@ -594,10 +602,14 @@ bool isKeyDownAtMessage(int virtualKey) {
     const detail::MessageModifiers& m = detail::messageModifiers;
     if (!m.known) return isKeyDown(virtualKey);
     switch (virtualKey) {
-        case vk::Shift: return m.shift;
-        case vk::Control: return m.control;
-        case vk::Menu: return m.alt;
-        default: return isKeyDown(virtualKey);
+        case vk::Shift:
+            return m.shift;
+        case vk::Control:
+            return m.control;
+        case vk::Menu:
+            return m.alt;
+        default:
+            return isKeyDown(virtualKey);
     }
 }
 

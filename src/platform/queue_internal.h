@@ -16,6 +16,11 @@ void queueTypedText(const std::string& utf8);
 // The host window gained or lost the keyboard focus.
 void queueHostActivation(bool active);
 
+// How many presses of the left button have come in from the host so far: a control that is
+// handed the same press again (the framework's tracking passes its button-down on while the
+// button is held) tells it from a new press by this count.
+unsigned leftButtonPresses();
+
 // True while a raw entry is being turned into a message: the host does not pump then, so the
 // window procedures asked see one consistent moment.
 bool isConvertingInput();

@@ -448,18 +448,49 @@ TEST_F(GameWindow, ARequestIsHandledByTheNextTickOneAtATime) {
 }
 
 TEST_F(GameWindow, ThePlayTickAllocatesNothing) {
-    // On plain floor: no effect sound starts (a sound started again after it ended is loaded
-    // anew by the sound layer, which allocates).
-    playGame([&](KolbiWindow& window, KolbiSprite& piece) {
+    // The piece's path from the start crosses a checkerboard of ice and floor, so the ice sound
+    // plays, ends (stopped and unloaded by the sound manager) and plays again all the time, and
+    // takes a pickup before counting starts and another one while counting.
+    Rows rows = plainFloor();
+    for (int y = 2; y <= 10; ++y)
+        for (int x = 4; x <= 16; ++x)
+            if ((x + y) % 2 == 0) rows[y][x] = '~';
+    rows[7][3] = 's';
+    rows[9][8] = 'j';
+    writeLevel(1, rows);
+    play([&](KolbiWindow& window) {
+        window.startGame();
+        KolbiSprite& piece = *window.getLevel()->getPiece();
         piece.setVelocity(ZPoint(2, 1));
         movePointer(330, 250);
-        runFor(1000);  // everything that is made once is made
+        ZSound* ice = window.getSound(IceSound);
+        ZSound* pickup = window.getSound(PickupSound);
+        int iceStarts = 0;
+        bool icePlaying = false;
+        bool pickupPlayed = false;
+        const auto runWatching = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                runFor(10);
+                if (ice->isPlaying() && !icePlaying) ++iceStarts;
+                icePlaying = ice->isPlaying();
+                pickupPlayed = pickupPlayed || pickup->isPlaying();
+            }
+        };
+        runWatching(100);  // everything that is made once is made, each sound played once
+        ASSERT_GT(iceStarts, 0);
+        ASSERT_TRUE(pickupPlayed);
+        ASSERT_EQ(piece.getHeldEffect(), SpeedEffect);
+        iceStarts = 0;
+        pickupPlayed = false;
         const unsigned long long blocks = platform::allocatedBlockCount();
         startCountingAllocations();
-        runFor(3000);  // some 130 moves and 30 input steps, the bar redrawn at every move
+        runWatching(200);  // some 90 moves and 20 input steps, the bar redrawn at every move
         EXPECT_EQ(stopCountingAllocations(), 0);
         EXPECT_EQ(platform::allocatedBlockCount(), blocks);
+        EXPECT_GT(iceStarts, 10);
+        EXPECT_TRUE(pickupPlayed);
+        EXPECT_EQ(piece.getHeldEffect(), JumpEffect);
         EXPECT_TRUE(piece.isActive());
-        EXPECT_LT(window.getEnergy(), KolbiWindow::kFullEnergy - 4000);
+        EXPECT_LT(window.getEnergy(), KolbiWindow::kFullEnergy - 2000);
     });
 }

@@ -6,9 +6,11 @@
 
 #include "WaveBufferSet.h"
 #include "ZSoundManager.h"
+#include "allocation_counter.h"
 #include "audio.h"
 #include "clock.h"
 #include "input.h"
+#include "memory_blocks.h"
 #include "report_log.h"
 #include "resources.h"
 #include "temp_folder.h"
@@ -432,4 +434,43 @@ TEST_F(Sounds, FileAndResourceSoundsTogether) {
     EXPECT_EQ(playingCount(), 0);
     ZThing::unassign(file);
     ZThing::unassign(click);
+}
+
+// The game keeps its background loop playing, which holds the device; the effects that end
+// meanwhile are stopped and unloaded by the manager and made again at their next play. After one
+// round, nothing of that allocates.
+TEST_F(Sounds, EffectsPlayedEndedAndPlayedAgainAllocateNothing) {
+    ZSound* hum = makeSound(Hum, true);  // 200 ms, restarted at each end
+    ZSound* click = makeSound(Click);    // 100 ms
+    ZSound* chirp = makeSound(Chirp);    // 41 ms
+    const auto round = [&] {
+        hum->play();    // playing already after the first round: does nothing
+        click->play();  // ends first, in the middle of the bag: the chirp moves down
+        chirp->play();
+        for (int i = 0; i < 25; ++i) {  // 250 ms: both effects end, the hum starts again
+            advance(10);
+            gSoundManager->update();
+        }
+    };
+    round();  // everything that is made once is made
+    const int openings = platform::soundDeviceOpenings();
+    const unsigned long long blocks = platform::allocatedBlockCount();
+    startCountingAllocations();
+    round();
+    round();
+    EXPECT_EQ(stopCountingAllocations(), 0);
+    EXPECT_EQ(platform::allocatedBlockCount(), blocks);
+
+    // The effects still went through their whole lifecycle; the device stayed open.
+    EXPECT_FALSE(click->isLoaded());
+    EXPECT_FALSE(chirp->isLoaded());
+    EXPECT_TRUE(hum->isPlaying());
+    EXPECT_EQ(playingCount(), 1);
+    EXPECT_EQ(platform::soundDeviceOpenings(), openings);
+    click->play();  // a voice made again has the length of its own resource
+    advance(99);
+    EXPECT_FALSE(click->hasComplete());
+    advance(1);
+    EXPECT_TRUE(click->hasComplete());
+    for (ZSound* sound : {hum, click, chirp}) ZThing::unassign(sound);
 }

@@ -359,6 +359,30 @@ TEST_F(Controls, TheMouseSelectsInTheEditField) {
     EXPECT_EQ(detail::shownCursorShape(), CursorShape::Arrow);
 }
 
+TEST_F(Controls, APressHandedOnAgainWhileHeldSelectsToThePointer) {
+    // The framework takes no mouse messages while it tracks a press on a control; it hands the
+    // button-down on to the field again each time the pointer moves.
+    setControlText(edit, "Hello World");
+    PixelRect from = at(edit, 1, 10), to = at(edit, 195, 10);
+    moveTo(from.left, from.top);
+    injectButton(vk::LeftButton, true, from.left, from.top);
+    Message press;
+    while (takeMessage(&press) && press.message != message::LButtonDown) dispatchMessage(press);
+    ASSERT_EQ(press.window, edit);
+    dispatchMessage(press);
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+    moveTo(to.left, to.top);
+    pumpHostEvents();
+    dispatchMessage(press);
+    EXPECT_EQ(selection(), std::make_pair(0, 11));
+    injectButton(vk::LeftButton, false, to.left, to.top);
+    runQueue();
+    // A new press after the release places the caret again.
+    clickAt(edit, 1, 10);
+    runQueue();
+    EXPECT_EQ(selection(), std::make_pair(0, 0));
+}
+
 TEST_F(Controls, ALongTextScrollsToKeepTheCaretInView) {
     setFocus(edit);
     // "M" at the start, then dots: the M shows only while the start is in view.

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ZBackDropWindow.h"
+#include "ZMenuBar.h"
 #include "ZMenuManager.h"
 #include "ZMenuWindow.h"
 #include "ZReport.h"
 #include "display.h"
-#include "report_log.h"
 #include "picture.h"
+#include "report_log.h"
 #include "shell_fixture.h"
 #include "temp_folder.h"
 #include "windows.h"
@@ -90,10 +91,8 @@ TEST_F(ShellTest, ClicksBehindAnAlertBeepAndChangeNothingUntilItCloses) {
 
 TEST_F(ShellTest, ClosingTheLastDocumentInstallsTheDefaultMenuBar) {
     runApplication([&] {
-        // No menu bar can be built before the menus exist; the manager only passes the bar on,
-        // so any distinct pointer stands for one here.
-        static int barStandIn = 0;
-        auto* defaultBar = reinterpret_cast<ZMenuBar*>(&barStandIn);
+        ReportLog reports;
+        auto* defaultBar = new ZMenuBar();
         gMenuManager->setDefaultMenuBar(defaultBar);
         RecordingWindow* doc = openWindow("doc", ZWindow::Document);
         // A document without a bar of its own installs the default bar when activated.
@@ -105,8 +104,10 @@ TEST_F(ShellTest, ClosingTheLastDocumentInstallsTheDefaultMenuBar) {
         gMenuManager->setActiveMenuBar(nullptr);
         doc->close();
         EXPECT_EQ(gMenuManager->getActiveMenuBar(), defaultBar);
+        // Each bar given up reported that replacing the active bar is not supported.
+        EXPECT_EQ(reports.lines(),
+                  (Strings(2, "Not Implemented!: ZMenuManager::resetActiveMenuBar")));
         gMenuManager->setDefaultMenuBar(nullptr);
-        gMenuManager->setActiveMenuBar(nullptr);
     });
 }
 

@@ -5,11 +5,15 @@
 #include "ZCheckBox.h"
 #include "ZEditText.h"
 #include "ZEditValueScroll.h"
+#include "ZIcon.h"
+#include "ZIconControl.h"
 #include "ZLabelEditText.h"
 #include "ZStaticText.h"
+#include "controls.h"
 #include "display.h"
 #include "game_resources.h"
-#include "native_controls.h"
+#include "host.h"
+#include "pixels.h"
 #include "ui_fixture.h"
 
 namespace vk = platform::vk;
@@ -59,11 +63,11 @@ TEST_F(ShellTest, AButtonPressCountsOnlyWhenReleasedOnTheButton) {
         callLog().clear();
         bool pressedShown = false;
         pressAndDrag(on, {off}, 3, [&] {
-            if (native::isPressed(ok->getNativeWindow())) pressedShown = true;
+            if (platform::isButtonPressed(ok->getNativeWindow())) pressedShown = true;
         });
         EXPECT_TRUE(pressedShown);
         EXPECT_TRUE(callsOf("dialog:doControl").empty());
-        EXPECT_FALSE(native::isPressed(ok->getNativeWindow()));
+        EXPECT_FALSE(platform::isButtonPressed(ok->getNativeWindow()));
         EXPECT_EQ(ok->getHilitedPart(), 0);
 
         // Off and back on before the release: a click.
@@ -86,7 +90,7 @@ TEST_F(ShellTest, ACheckBoxPressTellsTheWindowWhichDecides) {
         EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl box 11"}));
         // The press itself does not toggle it.
         EXPECT_EQ(box->isChecked(), 0);
-        EXPECT_FALSE(native::isChecked(box->getNativeWindow()));
+        EXPECT_FALSE(platform::isButtonChecked(box->getNativeWindow()));
         dialog->close();
     });
 }
@@ -234,19 +238,19 @@ TEST_F(ShellTest, AnEditFieldsFontStyleSizeAndColourReachTheNativeField) {
         field->setTextColor(ZColor(0xFFFF, 0, 0));
         field->attach(*dialog);
         const platform::WindowHandle h = field->getNativeWindow();
-        native::CharacterFormat f = native::getCharacterFormat(h);
-        EXPECT_EQ(f.mask & 0xB800000Fu, 0xB800000Fu);
-        EXPECT_EQ(f.height, 11 * 20);
+        platform::CharacterFormat f = platform::getEditCharacterFormat(h);
+        // Whole pixels at 96 dots per inch: within a pixel (15 twips) of the size asked for.
+        EXPECT_NEAR(f.heightTwips, 11 * 20, 15);
         EXPECT_EQ(f.effects, 0u);
         EXPECT_EQ(f.colour, 0xFF0000u);
         EXPECT_EQ(field->getJustification(), -1);
 
         field->setTextStyle(ZFont::Bold | ZFont::Underline);
-        f = native::getCharacterFormat(h);
-        EXPECT_EQ(f.effects, native::charEffect::Bold | native::charEffect::Underline);
+        f = platform::getEditCharacterFormat(h);
+        EXPECT_EQ(f.effects, platform::charFormat::Bold | platform::charFormat::Underline);
         EXPECT_EQ(field->getTextStyle(), ZFont::Bold | ZFont::Underline);
         field->setTextSize(14);
-        EXPECT_EQ(native::getCharacterFormat(h).height, 14 * 20);
+        EXPECT_NEAR(platform::getEditCharacterFormat(h).heightTwips, 14 * 20, 15);
         dialog->close();
     });
 }
@@ -270,7 +274,7 @@ TEST_F(ShellTest, ALabelledFieldLaysOutItsMembersAndGivesPressesToTheField) {
         EXPECT_EQ(part, 130);
         EXPECT_EQ(dialog->findControl(ZPoint(150, 110), part), name);
         EXPECT_EQ(part, 256);
-        clickAt(*dialog, 150, 110);
+        pressReleasedByPolling(*dialog, 150, 110, 20);
         EXPECT_EQ(gApplication->getTarget(), name->getField());
         EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl ? 256"}));
         name->getField()->setText("Ada");
@@ -329,11 +333,11 @@ TEST_F(ShellTest, TypingOnAFocusedCheckBoxTogglesItWithoutTellingTheDialog) {
         ZButton* ok = attachButton(*dialog, "OK", ZRectangle(10, 70, 80, 20));
         dialog->setDefaultButton(ok);
         ASSERT_EQ(gApplication->getTarget(), box);
-        ASSERT_TRUE(native::isChecked(box->getNativeWindow()));
+        ASSERT_TRUE(platform::isButtonChecked(box->getNativeWindow()));
 
         typeKey('X', "x");
         EXPECT_EQ(box->isChecked(), 0);
-        EXPECT_FALSE(native::isChecked(box->getNativeWindow()));
+        EXPECT_FALSE(platform::isButtonChecked(box->getNativeWindow()));
         typeKey(vk::Space, " ");
         EXPECT_EQ(box->isChecked(), 1);
         // Arrow keys (key-downs) are swallowed; Escape without a cancel button does nothing.
@@ -352,7 +356,7 @@ TEST_F(ShellTest, TypingOnAFocusedCheckBoxTogglesItWithoutTellingTheDialog) {
         // Values other than 0 and 1 are only recorded.
         box->setChecked(7);
         EXPECT_EQ(box->isChecked(), 7);
-        EXPECT_TRUE(native::isChecked(box->getNativeWindow()));
+        EXPECT_TRUE(platform::isButtonChecked(box->getNativeWindow()));
         dialog->close();
     });
 }
@@ -400,4 +404,79 @@ TEST_F(ShellTest, AttachingTwice) {
                     (new ZEditText())->attach(*dialog);
                 }),
                 ::testing::ExitedWithCode(0), "error box: ZEditText::attach: Control == NULL");
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+namespace {
+platform::Pixel screenPixel(ZWindow& window, int x, int y) {
+    const ZPoint p = onScreen(window, x, y);
+    return platform::pixelRGB(platform::displayPixels().row(p.getY())[p.getX()]);
+}
+
+// How many pixels of the window-local rectangle are not the dialog's light grey.
+int inkIn(ZWindow& window, const ZRectangle& r) {
+    int count = 0;
+    for (int y = r.getTop(); y < r.getBottom(); ++y)
+        for (int x = r.getLeft(); x < r.getRight(); ++x)
+            if (screenPixel(window, x, y) != 0xC0C0C0u) ++count;
+    return count;
+}
+}  // namespace
+
+TEST_F(ShellTest, WindowlessControlsDrawThemselvesAndShowPresses) {
+    registerGameResources();
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        auto* text = new ZStaticText();
+        text->setBounds(ZRectangle(10, 200, 200, 20));
+        text->attach(*dialog);
+        text->setText("Some words");
+        auto* icon = new ZIconControl();
+        icon->setBounds(ZRectangle(250, 10, 32, 32));
+        ZIcon information;
+        information.setIconId(ZIcon::InformationIcon);
+        icon->setIcon(information);
+        icon->attach(*dialog);
+        ZEditValueScroll* scroll = attachValueField(*dialog, 0, 9, 9);
+        pumpEvents();
+        EXPECT_GT(inkIn(*dialog, text->getBounds()), 20);
+        EXPECT_GT(inkIn(*dialog, icon->getBounds()), 100);
+
+        // The arrows show their images, the pressed one while held.
+        ZBitMapButton* up = scroll->getUpArrow();
+        const ZRectangle a = up->getBounds();
+        auto shows = [&](ZBitMap* image) {
+            const platform::PixelView& pixels = image->getImagePixels();
+            for (int y = 0; y < a.getHeight(); ++y)
+                for (int x = 0; x < a.getWidth(); ++x)
+                    if (screenPixel(*dialog, a.getLeft() + x, a.getTop() + y) !=
+                        platform::pixelRGB(pixels.row(y)[x]))
+                        return false;
+            return true;
+        };
+        EXPECT_TRUE(shows(up->getBitMap()));
+        bool pressedShown = false;
+        pressAndDrag(middleOf(*dialog, *up), {}, 3, [&] {
+            platform::presentDisplay();
+            if (shows(up->getPressedBitMap())) pressedShown = true;
+        });
+        EXPECT_TRUE(pressedShown);
+        EXPECT_TRUE(shows(up->getBitMap()));
+
+        // An enabled static text shows a press inverted; a disabled one is not even found.
+        std::int32_t part = 0;
+        EXPECT_EQ(dialog->findControl(ZPoint(20, 210), part), nullptr);
+        text->setEnabled(1);
+        const platform::Pixel before = screenPixel(*dialog, 12, 202);
+        bool inverted = false;
+        pressAndDrag(onScreen(*dialog, 20, 210), {}, 3, [&] {
+            platform::presentDisplay();
+            if (screenPixel(*dialog, 12, 202) == (before ^ 0xFFFFFFu)) inverted = true;
+        });
+        EXPECT_TRUE(inverted);
+        EXPECT_EQ(screenPixel(*dialog, 12, 202), before);
+        EXPECT_EQ(callsOf("dialog:doControl").back(), "dialog:doControl ? 130");
+        dialog->close();
+    });
 }

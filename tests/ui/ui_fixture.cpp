@@ -6,8 +6,22 @@
 #include "ZApplication.h"
 #include "ZMouse.h"
 #include "host.h"
+#include "input.h"
 
 namespace {
+int queriesBeforeRelease = 0;
+ZPoint releasePoint;
+
+void releasingRefresher() {
+    platform::pumpHostEvents();
+    if (queriesBeforeRelease > 0 && --queriesBeforeRelease == 0) {
+        platform::setInputRefresher(&platform::pumpHostEvents);
+        platform::injectButton(platform::vk::LeftButton, false, releasePoint.getX(),
+                               releasePoint.getY());
+        platform::pumpHostEvents();
+    }
+}
+
 std::map<const ZControl*, std::string>& names() {
     static auto* all = new std::map<const ZControl*, std::string>();
     return *all;
@@ -104,4 +118,17 @@ void clickAt(ZWindow& window, int x, int y) {
     ZPoint at(x, y);
     window.localToScreen(at);
     pressAndDrag(at, {}, 2);
+}
+
+void pressReleasedByPolling(ZWindow& window, int x, int y, int queries) {
+    ZPoint at(x, y);
+    window.localToScreen(at);
+    platform::injectPointerMove(at.getX(), at.getY());
+    platform::injectButton(platform::vk::LeftButton, true, at.getX(), at.getY());
+    platform::pumpHostEvents();
+    releasePoint = at;
+    queriesBeforeRelease = queries;
+    platform::setInputRefresher(&releasingRefresher);
+    ShellTest::pumpEvents();
+    platform::setInputRefresher(&platform::pumpHostEvents);
 }

@@ -1,6 +1,8 @@
-// The platform layer on its own: two overlapping windows with captions, a drawn pattern,
-// wrapped text in the three justifications, and a message box. Closes after the given number
-// of seconds (`platform_demo 10`), or when both windows are closed.
+// The platform layer on its own: two overlapping windows with captions, a drawn pattern with a
+// menu bar (and a pop-up menu on the right button), wrapped text in the three justifications,
+// a message box, and a settings dialog of native controls (File, Settings, or Ctrl+O).
+// Closes after the given number of seconds (`platform_demo 10`), on File, Exit, or when both
+// windows are closed. `platform_demo --dialog` opens the dialog at once instead of the box.
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +13,7 @@
 #include "host.h"
 #include "message_box.h"
 #include "messages.h"
+#include "native_ui_demo.h"
 #include "report.h"
 #include "text.h"
 #include "windows.h"
@@ -23,6 +26,7 @@ int openWindows = 0;
 
 std::intptr_t patternProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t wp,
                                std::intptr_t lp) {
+    if (demo::handleMenuMessage(w, m, wp, lp)) return 0;
     if (m == message::Paint) {
         PaintSession s = beginPaint(w);
         DrawingContext dc;
@@ -39,7 +43,7 @@ std::intptr_t patternProcedure(WindowHandle w, std::uint32_t m, std::uintptr_t w
         dc.frameRect({10, 10, 4 * 28 + 2, 4 * 28 + 2}, 0x000000);
         for (int i = 0; i <= 12; ++i) {
             dc.moveTo(width - 12, height - 12);
-            dc.lineTo(140 + i * (width - 160) / 12, 12, makePixel(0, 0, 0x80 + i * 10));
+            dc.lineTo(140 + i * (width - 160) / 12, 12, demo::lineColour() + i * 10);
         }
         for (int i = 0; i < 6; ++i)
             dc.frameRect({12 + i * 6, 140 + i * 6, 110 - i * 12, 90 - i * 12},
@@ -104,7 +108,14 @@ WindowHandle makeWindow(const char* title, PixelRect client, std::uint32_t style
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
+    int seconds = 0;
+    bool dialogAtOnce = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dialog") == 0)
+            dialogAtOnce = true;
+        else
+            seconds = std::atoi(argv[i]);
+    }
     registerGameResources();  // the icon of the host window and the captions
     startHost("Platform Demo");
     std::uint32_t document = style::Popup | style::Caption | style::SystemMenu |
@@ -115,17 +126,23 @@ int main(int argc, char** argv) {
                    style::Popup | style::Caption | style::SystemMenu, 0, textProcedure);
     showWindow(pattern, ShowCommand::Show);
     showWindow(text, ShowCommand::Show);
+    demo::addMenuBar(pattern);
+    if (dialogAtOnce) demo::openDialog();
 
     std::uint32_t start = clockMilliseconds();
-    bool boxShown = false;
+    bool boxShown = dialogAtOnce;
     Message m;
     while (openWindows > 0) {
         if (seconds > 0 && clockMilliseconds() - start > static_cast<std::uint32_t>(seconds) * 1000)
             break;
         if (takeMessage(&m)) {
             if (m.message == message::Quit) break;
+            if (demo::preTranslate(m)) continue;
+            bool buttonWasPressed = demo::pressedButtonUnder(m);
             translateMessage(m);
             dispatchMessage(m);
+            demo::afterDispatch(m, buttonWasPressed);
+            if (demo::exitChosen()) break;
             continue;
         }
         if (!boxShown && clockMilliseconds() - start > 300) {

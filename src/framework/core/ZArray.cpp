@@ -122,11 +122,9 @@ void ZArray::resetAll() {
 void ZArray::move(std::int32_t from, std::int32_t to, std::int32_t n) {
     if (!inRange(from) || !inRange(to) || n < 1 || n > size - from || n > size - to)
         showErrorBox("ZArray::move", "Index Out Of Range");
-    auto bytes = static_cast<std::int32_t>(n * sizeof *items);
-    void* temporary = ZMemory::allocateMemory(bytes, false);
-    std::memcpy(temporary, items + from, static_cast<std::size_t>(bytes));
-    std::memcpy(items + to, temporary, static_cast<std::size_t>(bytes));
-    ZMemory::disposeMemory(temporary);
+    // The raw words, in place even where the ranges overlap: removing from a bag on the frame
+    // path then allocates nothing.
+    std::memmove(items + to, items + from, static_cast<std::size_t>(n) * sizeof *items);
 }
 
 void ZArray::swap(std::int32_t a, std::int32_t b) {

@@ -3,7 +3,11 @@
 
 #include "ZSprite.h"
 
-ZSpriteLayer::ZSpriteLayer() = default;
+// Room for a few sprites from the start: a bag grows and shrinks one slot at a time, so a sprite
+// that comes and goes during play (the game's effect icon) would otherwise resize it each time.
+ZSpriteLayer::ZSpriteLayer() {
+    sprites.setMinSize(4);
+}
 
 ZSpriteLayer::~ZSpriteLayer() {
     removeAll();

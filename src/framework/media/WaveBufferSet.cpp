@@ -7,6 +7,36 @@ namespace {
 // Whether this layer holds the platform's device, and the resource sounds that need it.
 bool deviceOpen = false;
 std::int32_t loadedResourceSounds = 0;
+
+// Records of destroyed sets, kept (with the room of their buffer lists) for the next sets made:
+// a one-shot effect is unloaded at its end and made again at its next play, which then
+// allocates nothing here. Freed when the device closes and at process end.
+class SetStore {
+  public:
+    SetStore() = default;
+    SetStore(const SetStore&) = delete;
+    SetStore& operator=(const SetStore&) = delete;
+    ~SetStore() { release(); }
+
+    WaveBufferSet* take() {
+        if (kept.empty()) return new WaveBufferSet{};
+        WaveBufferSet* set = kept.back();
+        kept.pop_back();
+        return set;
+    }
+    void keep(WaveBufferSet* set) {
+        set->buffers.clear();
+        kept.push_back(set);
+    }
+    void release() {
+        for (WaveBufferSet* set : kept) delete set;
+        kept.clear();
+    }
+
+  private:
+    std::vector<WaveBufferSet*> kept;
+};
+SetStore setStore;
 }  // namespace
 
 bool openSoundDevice() {
@@ -19,6 +49,7 @@ void closeSoundDevice() {
     if (!deviceOpen) return;
     platform::closeSoundDevice();
     deviceOpen = false;
+    setStore.release();
 }
 
 bool isSoundDeviceOpen() {
@@ -48,16 +79,20 @@ bool findWaveResource(std::int16_t id, platform::WaveData* wave) {
 platform::SoundVoice* loadWaveBuffer(std::int16_t id) {
     platform::WaveData wave;
     if (!findWaveResource(id, &wave)) return nullptr;
-    return platform::createWaveVoice(wave);
+    return platform::createResourceVoice(wave);
 }
 
 WaveBufferSet* createWaveBufferSet(std::int16_t id, std::int32_t n) {
     platform::WaveData wave;
     if (!findWaveResource(id, &wave)) return nullptr;
     if (n < 1) n = 1;
-    auto* set = new WaveBufferSet{wave.samples, wave.sampleBytes, n, 0, {}};
+    WaveBufferSet* set = setStore.take();
+    set->waveData = wave.samples;
+    set->waveSize = wave.sampleBytes;
+    set->bufferCount = n;
+    set->current = 0;
     set->buffers.assign(static_cast<std::size_t>(n), nullptr);
-    set->buffers[0] = platform::createWaveVoice(wave);
+    set->buffers[0] = platform::createResourceVoice(wave);
     if (set->buffers[0] == nullptr) {
         destroyWaveBufferSet(set);
         return nullptr;
@@ -76,7 +111,7 @@ WaveBufferSet* createWaveBufferSet(std::int16_t id, std::int32_t n) {
 void destroyWaveBufferSet(WaveBufferSet* set) {
     if (set == nullptr) return;
     for (platform::SoundVoice* buffer : set->buffers) platform::destroyVoice(buffer);
-    delete set;
+    setStore.keep(set);
 }
 
 platform::SoundVoice* nextFreeWaveBuffer(WaveBufferSet* set) {

@@ -12,6 +12,8 @@
 #include "ZKeyboard.h"
 #include "ZMachine.h"
 #include "ZMemory.h"
+#include "ZMenu.h"
+#include "ZMenuBar.h"
 #include "ZMenuManager.h"
 #include "ZMouse.h"
 #include "ZMovieManager.h"
@@ -30,6 +32,7 @@
 #include "clock.h"
 #include "host.h"
 #include "input.h"
+#include "menus.h"
 #include "process.h"
 
 ZApplication* gApplication = nullptr;
@@ -210,8 +213,7 @@ void ZApplication::createSystemWindow() {
     platform::WindowDescription description;
     description.title = name.getText();
     description.style = platform::style::OverlappedWindow;
-    // The platform's default place and size for an overlapped window; it is never shown unless
-    // the menus show it with the main menu.
+    // The platform's default place and size for an overlapped window; it is never shown.
     description.outer = platform::makeRect(32, 32, 440, 320);
     description.procedure = &ZApplication::systemWindowProcedure;
     description.background = kSystemWindowColour;
@@ -220,8 +222,10 @@ void ZApplication::createSystemWindow() {
     if (platform::getWindowPixels(created).empty())
         showErrorBox("createSystemWindow", "could not create main window device context");
     systemWindow = created;
-    // The empty main menu bar is made and attached here once the menus exist.
-    mainMenu = 0;
+    mainMenu = platform::createMenuBar();
+    if (mainMenu == 0) showErrorBox("createSystemWindow", "could not create main menu");
+    platform::setWindowMenu(systemWindow, mainMenu);
+    platform::drawMenuBar(systemWindow);
     platform::updateWindow(systemWindow);
 }
 
@@ -233,6 +237,7 @@ std::intptr_t ZApplication::systemWindowProcedure(platform::WindowHandle handle,
             return 0;
         case msg::Destroy:
             if (gApplication != nullptr) {
+                platform::destroyMenu(gApplication->mainMenu);
                 gApplication->mainMenu = 0;
                 gApplication->systemWindowGone = true;
                 gApplication->quit();
@@ -527,14 +532,22 @@ void ZApplication::doMenuCommand(std::int32_t command) {
     ZMenu* menu = gMenuManager->findMenu(number >> 8);
     if (menu == nullptr) return;
     const std::int32_t item = number & 0xFF;
-    if (gMenuManager->isActiveHelpMenu(menu)) {
-        if (item == gMenuManager->getActiveAboutIndex())
+    // A command for an item the menu does not have (a stray or stale one) chooses nothing.
+    if (item < 1 || item > menu->getItemCount()) return;
+    ZMenuBar* bar = gMenuManager->getActiveMenuBar();
+    if (bar != nullptr && bar->getHelpMenu() != nullptr && bar->getHelpMenu() == menu) {
+        if (item == bar->getAboutIndex())
             doAboutItem();
         else
             doHelpItem();
         return;
     }
-    if (item >= 1 && item <= gMenuManager->getItemCount(menu)) gMenuManager->chooseItem(menu, item);
+    // Held for the call: handling the item may take the menu off its bar.
+    ZThing::assign(menu);
+    menu->doMenuItem(item);
+    // Every item's callback, the last item's too; looked up again, as the items may have changed.
+    if (ZMenu::ItemCallback callback = menu->getItemCallback(item)) callback(*menu, item);
+    ZThing::unassign(menu);
 }
 
 void ZApplication::doProcessIdle() {

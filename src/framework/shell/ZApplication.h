@@ -11,6 +11,7 @@
 #include "ZBag.h"
 #include "ZString.h"
 #include "ZThing.h"
+#include "menus.h"
 #include "messages.h"
 #include "windows.h"
 
@@ -136,8 +137,8 @@ class ZApplication : public ZThing {
     std::int32_t iconID;
     bool systemWindowGone;
     platform::WindowHandle systemWindow;
-    // The main menu bar of the system window: made by the menus (0 until then).
-    std::uintptr_t mainMenu;
+    // The empty menu bar of the system window.
+    platform::MenuHandle mainMenu;
     // quit was called (also before the loop started, as from doStartup).
     bool quitCalled;
 };

@@ -1,10 +1,6 @@
-// ZMenuManager: the program-wide keeper of menus. It hands out menu numbers, knows every
-// installed menu, holds the active menu bar and turns a menu command into a call of the right
-// menu's handler.
-//
-// This is the part the application shell needs; the menus themselves (ZMenu, ZMenuBar, native
-// menus and shortcut hot keys) arrive with their own issue, which fills in the operations marked
-// below. Until then there is no menu: findMenu finds none, so menu commands end at once.
+// ZMenuManager: the program-wide keeper of menus. It hands out menu IDs, knows every installed
+// menu (the ones whose commands and shortcuts are routed), holds the active menu bar, and hides
+// and shows that bar on the window that carries it.
 #pragma once
 #include <cstdint>
 
@@ -18,38 +14,56 @@ class ZWindow;
 class ZMenuManager : public ZThing {
   public:
     ZMenuManager();
+    // Gives up the active bar, the default bar and the installed menus, without a message.
     ~ZMenuManager() override;
 
-    // The installed menu with this number, or null. (Menus: walk the installed menus.)
+    // The lowest menu ID not in use (0..255); "No More Free ID's!" ends the process when all
+    // are taken.
+    std::int32_t getFreeMenuID();
+    // Gives an ID back; "WARNING! No FreeID Removed!" ends the process for an ID not in use.
+    void removeFreeID(std::int32_t id);
+    // The installed menu with this ID, or null.
     ZMenu* findMenu(std::int32_t menuID);
+    // Routes the menu's commands and shortcuts from now on, and those of its sub-menus. A menu
+    // without a native menu, or one installed already, ends the process ("No Menu!").
+    void installMenu(ZMenu* menu);
     // Before a menu bar opens: every installed menu's updateItems, in installation order.
     void updateMenus();
 
-    // The bar of the active window; the manager holds it. (Menus: install its menus.)
+    // Makes the bar (held) the active one and installs its menus, then its Help menu. Null
+    // leaves no bar active.
     void setActiveMenuBar(ZMenuBar* bar);
     ZMenuBar* getActiveMenuBar() const { return activeMenuBar; }
-    // The bar installed when the active window has none of its own (and when the last document
-    // closes); none by default.
-    void setDefaultMenuBar(ZMenuBar* bar) { defaultMenuBar = bar; }
+    // Drops the active bar and forgets the installed menus. Replacing one active bar by
+    // another is not supported: it reports so and goes on.
+    void resetActiveMenuBar();
+    // Take the active bar off the window that carries it, and put it back; the window is
+    // repainted at once. The active bar stays the same.
+    void hideActiveMenuBar();
+    void showActiveMenuBar();
+
+    // The bar (held) installed when the active window has none of its own and when the last
+    // document closes; none by default.
+    void setDefaultMenuBar(ZMenuBar* bar);
     ZMenuBar* getDefaultMenuBar() const { return defaultMenuBar; }
     void installDefaultMenuBar();
-    // The window that carries the active bar (Alt combinations are sent to it); null without a
-    // bar. (Menus: the bar's window.)
+    // The window that carries the active bar (Alt combinations are sent to it); null without
+    // a bar.
     ZWindow* getActiveMenuBarWindow();
 
-    // What the application's menu-command routing asks about a menu. (Menus: the active bar's
-    // helpMenu and aboutIndex, ZMenu::getItemCount, ZMenu::doMenuItem then the item's callback.)
-    bool isActiveHelpMenu(ZMenu* menu);
-    std::int16_t getActiveAboutIndex();
-    std::int32_t getItemCount(ZMenu* menu);
-    void chooseItem(ZMenu* menu, std::int32_t item);
+    const ZBag& getInstalledMenus() const { return installedMenus; }
 
-    // Owner-drawn menu items, passed on from the window procedure. (Menus: the installed menu
-    // whose native menu the request names.)
+    // Owner-drawn menu items, passed on from the window procedure. The platform's menus draw
+    // their items themselves, so no request names one of the installed menus: nothing happens.
     void measureItem(std::uintptr_t wParam, std::intptr_t lParam);
     void drawItem(std::uintptr_t wParam, std::intptr_t lParam);
 
   private:
+    // The window carrying the active bar, after the checks shared by hiding and showing.
+    ZWindow* checkedBarWindow(const char* caption);
+    // Redraws the window's menu area, invalidates it all and handles the pending paints.
+    void repaint(ZWindow* window);
+
     ZBag installedMenus;
     ZBag usedMenuIDs;
     ZMenuBar* activeMenuBar;

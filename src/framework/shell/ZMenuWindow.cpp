@@ -1,24 +1,23 @@
 // Menu windows: the menu bar counted inside or outside the requested size.
 #include "ZMenuWindow.h"
 
+#include "ZMenuBar.h"
+#include "menus.h"
 #include "messages.h"
 #include "rect.h"
 
-namespace {
-// Seams of the menus: the bar is held while attached and learns which window carries it.
-void holdMenuBar(ZMenuBar*) {}
-void releaseMenuBar(ZMenuBar*) {}
-void tellMenuBarItsWindow(ZMenuBar*, ZMenuWindow*) {}
-}  // namespace
-
-ZMenuWindow::ZMenuWindow() : menuBar(nullptr), keepClientSize(true), menuBarInstalled(false) {}
+ZMenuWindow::ZMenuWindow() : menuBar(nullptr), keepClientSize(true) {}
 
 ZMenuWindow::~ZMenuWindow() {
     if (menuBar != nullptr) {
-        tellMenuBarItsWindow(menuBar, nullptr);
-        releaseMenuBar(menuBar);
-        menuBar = nullptr;
+        menuBar->setWindow(nullptr);
+        menuBar = ZThing::unassign(menuBar);
     }
+}
+
+bool ZMenuWindow::isMenuBarInstalled() const {
+    return menuBar != nullptr && isOpen() && menuBar->getNativeMenuBar() != 0 &&
+           platform::getWindowMenu(getNativeWindow()) == menuBar->getNativeMenuBar();
 }
 
 int ZMenuWindow::menuBarHeight() const {
@@ -31,15 +30,16 @@ int ZMenuWindow::menuBarHeight() const {
 }
 
 void ZMenuWindow::installNativeMenuBar() {
-    // Menus: attach the bar's native menu to the platform window and redraw the bar.
-    menuBarInstalled = false;
-    if (isOpen()) platform::updateWindow(getNativeWindow());
+    if (!isOpen()) return;
+    platform::setWindowMenu(getNativeWindow(), menuBar->getNativeMenuBar());
+    platform::drawMenuBar(getNativeWindow());
+    platform::updateWindow(getNativeWindow());
 }
 
 void ZMenuWindow::removeNativeMenuBar() {
-    // Menus: take the native menu off the platform window.
-    menuBarInstalled = false;
-    if (isOpen()) platform::updateWindow(getNativeWindow());
+    if (!isOpen()) return;
+    platform::setWindowMenu(getNativeWindow(), 0);
+    platform::updateWindow(getNativeWindow());
 }
 
 void ZMenuWindow::open() {
@@ -53,7 +53,7 @@ void ZMenuWindow::open() {
 void ZMenuWindow::boundsChanged(const ZRectangle&) {}
 
 void ZMenuWindow::setSize(std::int16_t width, std::int16_t height) {
-    if (!isOpen() || menuBar == nullptr || !menuBarInstalled || keepClientSize) {
+    if (!isOpen() || menuBar == nullptr || !isMenuBarInstalled() || keepClientSize) {
         ZWindow::setSize(width, height);
         return;
     }
@@ -69,7 +69,7 @@ void ZMenuWindow::setSize(std::int16_t width, std::int16_t height) {
 }
 
 void ZMenuWindow::moveTo(std::int16_t left, std::int16_t top) {
-    if (!isOpen() || menuBar == nullptr || !menuBarInstalled || keepClientSize) {
+    if (!isOpen() || menuBar == nullptr || !isMenuBarInstalled() || keepClientSize) {
         ZWindow::moveTo(left, top);
         return;
     }
@@ -77,7 +77,8 @@ void ZMenuWindow::moveTo(std::int16_t left, std::int16_t top) {
     int clientLeft = 0, clientTop = 0;
     platform::clientToScreen(getNativeWindow(), &clientLeft, &clientTop);
     const int dx = left - clientLeft;
-    const int dy = top - menuBarHeight() - clientTop;
+    // The bar takes the top of the requested rectangle; the client area starts below it.
+    const int dy = top + menuBarHeight() - clientTop;
     if (dx == 0 && dy == 0) return;
     const platform::PixelRect outer = platform::getWindowRect(getNativeWindow());
     platform::moveWindow(getNativeWindow(), outer.left + dx, outer.top + dy, outer.width,
@@ -87,9 +88,8 @@ void ZMenuWindow::moveTo(std::int16_t left, std::int16_t top) {
 void ZMenuWindow::attachMenuBar(ZMenuBar* bar, bool keepSize) {
     removeMenuBar();
     if (bar == nullptr) return;
-    holdMenuBar(bar);
-    menuBar = bar;
-    tellMenuBarItsWindow(bar, this);
+    menuBar = ZThing::assign(bar);
+    bar->setWindow(this);
     keepClientSize = keepSize;
     if (isOpen()) {
         installNativeMenuBar();
@@ -101,10 +101,10 @@ void ZMenuWindow::attachMenuBar(ZMenuBar* bar, bool keepSize) {
 
 void ZMenuWindow::removeMenuBar() {
     if (menuBar == nullptr) return;
-    tellMenuBarItsWindow(menuBar, nullptr);
-    releaseMenuBar(menuBar);
-    menuBar = nullptr;
+    // Off the platform window first: the bar may go with the window's hold.
     removeNativeMenuBar();
+    menuBar->setWindow(nullptr);
+    menuBar = ZThing::unassign(menuBar);
     if (keepClientSize) setBounds(bounds, true);
 }
 

@@ -1,10 +1,7 @@
 // ZMenuWindow: a window that carries a menu bar. The bar's height counts inside the window's
 // requested size or outside it (keepClientSize, the default, keeps the client area as asked and
 // grows the window by the bar).
-//
-// The menu bar itself (ZMenuBar) arrives with the menus; the seams it fills are in
-// ZMenuWindow.cpp (holding the bar, telling it its window, putting its native menu on the
-// platform window and taking it off).
+// The window holds its bar and the bar knows the window that carries it.
 #pragma once
 #include <cstdint>
 
@@ -33,8 +30,9 @@ class ZMenuWindow : public ZWindow {
     virtual void setMenuBarInside(bool inside);
     virtual bool isMenuBarInside();
 
-    // Whether the bar's native menu is shown on the platform window.
-    bool isMenuBarInstalled() const { return menuBarInstalled; }
+    // Whether the bar's native menu is shown on the platform window (the menu manager takes it
+    // off while the bar is hidden).
+    bool isMenuBarInstalled() const;
 
   private:
     // The platform's menu-bar height for this window's styles.
@@ -45,5 +43,4 @@ class ZMenuWindow : public ZWindow {
 
     ZMenuBar* menuBar;
     bool keepClientSize;
-    bool menuBarInstalled;
 };

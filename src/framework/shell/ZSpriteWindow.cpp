@@ -13,6 +13,10 @@
 namespace {
 // Slots the redraw list keeps, and grows by, so that frames do not allocate.
 constexpr std::int32_t kRedrawListSlots = 128;
+// Slots the back sprites keep, and grow by: a bag shrinks at every removal below its size, and
+// back sprites are removed during play (a pickup taken), so a window's worth of animated tiles
+// fits without the bag ever resizing.
+constexpr std::int32_t kBackSpriteSlots = 256;
 
 ZSpriteLayer* layerAt(const ZBag& layers, std::int32_t index) {
     return static_cast<ZSpriteLayer*>(layers.getAt(index));
@@ -67,6 +71,8 @@ void stepSprite(ZSprite& sprite, bool layerSprite) {
 ZSpriteWindow::ZSpriteWindow() : framePhase(0), frameInterval(10) {
     redrawList.setGrowSize(kRedrawListSlots);
     redrawList.setMinSize(kRedrawListSlots);
+    backSprites.setGrowSize(kBackSpriteSlots);
+    backSprites.setMinSize(kBackSpriteSlots);
     frameTimer.start(static_cast<std::uint32_t>(frameInterval));
     ZRectangle screen;
     if (gMachine != nullptr) {

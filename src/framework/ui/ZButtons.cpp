@@ -3,13 +3,14 @@
 #include "ZApplication.h"
 #include "ZButton.h"
 #include "ZCheckBox.h"
+#include "ZGDevice.h"
 #include "ZKeys.h"
 #include "ZReport.h"
 #include "ZTimer.h"
 #include "ZWindow.h"
 #include "ZWindowManager.h"
+#include "controls.h"
 #include "host.h"
-#include "native_controls.h"
 
 namespace {
 // How long Enter shows a button pressed.
@@ -26,12 +27,12 @@ void tabToNextTarget(std::int16_t modifiers) {
 
 // The native window of a button or check box on `window`, with the next control number; a
 // failure is the error box of `caption`.
-platform::WindowHandle createNativeButton(ZWindow& window, native::ButtonKind kind,
+platform::WindowHandle createNativeButton(ZWindow& window, platform::ButtonKind kind,
                                           const ZRectangle& bounds, const ZString& title,
                                           const char* caption) {
     const int id = gWindowManager != nullptr ? gWindowManager->getNextControlID() : 0;
-    const platform::WindowHandle handle =
-        native::createButton(window.getNativeWindow(), kind, bounds, title.getText(), id);
+    const platform::WindowHandle handle = platform::createButton(
+        window.getNativeWindow(), kind, ZGDevice::pixelRectOf(bounds), title.getText(), id);
     if (handle == 0) showErrorBox(caption, "Control == NULL");
     return handle;
 }
@@ -50,7 +51,8 @@ void showNative(platform::WindowHandle handle) {
 }
 
 void realiseFont(platform::WindowHandle handle, ZFont& font) {
-    if (handle != 0 && font.getNative() != nullptr) native::setFont(handle, *font.getNative());
+    if (handle != 0 && font.getNative() != nullptr)
+        platform::setControlFont(handle, *font.getNative());
 }
 }  // namespace
 
@@ -69,7 +71,7 @@ bool ZButton::hitTest(const ZPoint& point, std::int32_t& part) {
 void ZButton::hilite(std::int32_t part, const ZPoint& point) {
     if (part == getHilitedPart()) return;
     if (getNativeWindow() != 0) {
-        native::setPressed(getNativeWindow(), true);
+        platform::setButtonPressed(getNativeWindow(), true);
         platform::setFocus(getNativeWindow());
     }
     ZControl::hilite(part, point);
@@ -77,7 +79,7 @@ void ZButton::hilite(std::int32_t part, const ZPoint& point) {
 
 void ZButton::unhilite(std::int32_t part, const ZPoint& point) {
     if (getHilitedPart() == NoPart) return;
-    if (getNativeWindow() != 0) native::setPressed(getNativeWindow(), false);
+    if (getNativeWindow() != 0) platform::setButtonPressed(getNativeWindow(), false);
     ZControl::unhilite(part, point);
 }
 
@@ -125,7 +127,7 @@ bool ZButton::doProcessKey(std::int8_t character, std::int16_t modifiers) {
 
 void ZButton::attach(ZWindow& window) {
     if (getNativeWindow() != 0) return;
-    setNativeWindow(createNativeButton(window, native::ButtonKind::PushButton, getBounds(), title,
+    setNativeWindow(createNativeButton(window, platform::ButtonKind::Push, getBounds(), title,
                                        "ZButton::attach"));
     applyButtonFont(*this);
     showNative(getNativeWindow());
@@ -134,7 +136,7 @@ void ZButton::attach(ZWindow& window) {
 
 void ZButton::setTitle(const ZString& newTitle) {
     title = newTitle;
-    if (getNativeWindow() != 0) platform::setWindowText(getNativeWindow(), title.getText());
+    if (getNativeWindow() != 0) platform::setControlText(getNativeWindow(), title.getText());
 }
 
 void ZButton::flash() {
@@ -162,7 +164,7 @@ bool ZCheckBox::hitTest(const ZPoint& point, std::int32_t& part) {
 void ZCheckBox::hilite(std::int32_t part, const ZPoint& point) {
     if (part == getHilitedPart()) return;
     if (getNativeWindow() != 0) {
-        native::setPressed(getNativeWindow(), true);
+        platform::setButtonPressed(getNativeWindow(), true);
         platform::setFocus(getNativeWindow());
     }
     ZControl::hilite(part, point);
@@ -170,7 +172,7 @@ void ZCheckBox::hilite(std::int32_t part, const ZPoint& point) {
 
 void ZCheckBox::unhilite(std::int32_t part, const ZPoint& point) {
     if (getHilitedPart() == NoPart) return;
-    if (getNativeWindow() != 0) native::setPressed(getNativeWindow(), false);
+    if (getNativeWindow() != 0) platform::setButtonPressed(getNativeWindow(), false);
     ZControl::unhilite(part, point);
 }
 
@@ -203,16 +205,17 @@ bool ZCheckBox::doProcessKey(std::int8_t character, std::int16_t modifiers) {
     }
     // Any other character toggles the box; the window is not told. A disabled box stays.
     if (!isEnabled()) return false;
-    const bool shown = getNativeWindow() != 0 ? native::isChecked(getNativeWindow()) : checked == 1;
+    const bool shown =
+        getNativeWindow() != 0 ? platform::isButtonChecked(getNativeWindow()) : checked == 1;
     setChecked(shown ? 0 : 1);
     return true;
 }
 
 void ZCheckBox::attach(ZWindow& window) {
     if (getNativeWindow() != 0) return;
-    setNativeWindow(createNativeButton(window, native::ButtonKind::CheckBox, getBounds(), title,
+    setNativeWindow(createNativeButton(window, platform::ButtonKind::CheckBox, getBounds(), title,
                                        "ZCheckBox::attach"));
-    native::setChecked(getNativeWindow(), checked == 1);
+    platform::setButtonChecked(getNativeWindow(), checked == 1);
     applyButtonFont(*this);
     showNative(getNativeWindow());
     ZControl::attach(window);
@@ -220,10 +223,11 @@ void ZCheckBox::attach(ZWindow& window) {
 
 void ZCheckBox::setTitle(const ZString& newTitle) {
     title = newTitle;
-    if (getNativeWindow() != 0) platform::setWindowText(getNativeWindow(), title.getText());
+    if (getNativeWindow() != 0) platform::setControlText(getNativeWindow(), title.getText());
 }
 
 void ZCheckBox::setChecked(std::uint8_t value) {
     checked = value;
-    if (getNativeWindow() != 0 && value <= 1) native::setChecked(getNativeWindow(), value == 1);
+    if (getNativeWindow() != 0 && value <= 1)
+        platform::setButtonChecked(getNativeWindow(), value == 1);
 }

@@ -11,7 +11,8 @@
 #include "ZReport.h"
 #include "ZWindow.h"
 #include "ZWindowManager.h"
-#include "native_controls.h"
+#include "controls.h"
+#include "messages.h"
 
 namespace {
 constexpr std::int8_t kBackspace = 8;
@@ -28,6 +29,23 @@ ZColor standardBlack() {
 
 ZColor standardWhite() {
     return gMachine != nullptr ? gMachine->white : ZColor(65535, 65535, 65535);
+}
+
+// Hands the message being handled to the field, as if it had been addressed to it (a press on
+// another window of the dialog comes with its point converted to the field's coordinates).
+void passToField(platform::WindowHandle field, const platform::Message& message) {
+    platform::Message copy = message;
+    if (copy.window != field) {
+        if (copy.message >= platform::message::MouseFirst &&
+            copy.message <= platform::message::MouseLast) {
+            int x = platform::pointX(copy.lParam), y = platform::pointY(copy.lParam);
+            platform::clientToScreen(copy.window, &x, &y);
+            platform::screenToClient(field, &x, &y);
+            copy.lParam = platform::packPoint(x, y);
+        }
+        copy.window = field;
+    }
+    platform::dispatchMessage(copy);
 }
 }  // namespace
 
@@ -46,19 +64,19 @@ bool ZEditText::hasLiveField() const {
 }
 
 void ZEditText::copy() {
-    if (getNativeWindow() != 0) native::copy(getNativeWindow());
+    if (getNativeWindow() != 0) platform::copyEditSelection(getNativeWindow());
 }
 
 void ZEditText::cut() {
-    if (getNativeWindow() != 0) native::cut(getNativeWindow());
+    if (getNativeWindow() != 0) platform::cutEditSelection(getNativeWindow());
 }
 
 void ZEditText::clear() {
-    if (getNativeWindow() != 0) native::clear(getNativeWindow());
+    if (getNativeWindow() != 0) platform::clearEditSelection(getNativeWindow());
 }
 
 void ZEditText::paste() {
-    if (getNativeWindow() != 0) native::paste(getNativeWindow());
+    if (getNativeWindow() != 0) platform::pasteIntoEdit(getNativeWindow());
 }
 
 bool ZEditText::wantsTarget() {
@@ -80,12 +98,12 @@ void ZEditText::activate() {
 }
 
 void ZEditText::setSelection(std::int32_t start, std::int32_t end) {
-    if (getNativeWindow() != 0) native::setSelection(getNativeWindow(), start, end);
+    if (getNativeWindow() != 0) platform::setEditSelection(getNativeWindow(), start, end);
 }
 
 void ZEditText::getSelection(std::int32_t& start, std::int32_t& end) {
     start = end = 0;
-    if (getNativeWindow() != 0) native::getSelection(getNativeWindow(), start, end);
+    if (getNativeWindow() != 0) platform::getEditSelection(getNativeWindow(), &start, &end);
 }
 
 void ZEditText::redraw() {
@@ -105,63 +123,76 @@ void ZEditText::redraw() {
 void ZEditText::applyFontFormat() {
     const platform::FontDescription* description = controlFont().getNative();
     if (!hasLiveField() || description == nullptr) return;
-    native::CharacterFormat format;
-    format.mask = native::charMask::Bold | native::charMask::Italic | native::charMask::Underline |
-                  native::charMask::StrikeOut | native::charMask::Offset |
-                  native::charMask::CharSet | native::charMask::Face | native::charMask::Size;
-    if (description->weight == 700) format.effects |= native::charEffect::Bold;
-    if (description->italic == 1) format.effects |= native::charEffect::Italic;
-    if (description->underline == 1) format.effects |= native::charEffect::Underline;
-    if (description->strikeOut == 1) format.effects |= native::charEffect::StrikeOut;
-    format.height = controlFont().getSize() * kTwipsPerPoint;
-    format.offset = 0;
+    platform::CharacterFormat format;
+    format.mask = platform::charFormat::Bold | platform::charFormat::Italic |
+                  platform::charFormat::Underline | platform::charFormat::StrikeOut |
+                  platform::charFormat::Offset | platform::charFormat::CharSet |
+                  platform::charFormat::Face | platform::charFormat::Size;
+    if (description->weight == 700) format.effects |= platform::charFormat::Bold;
+    if (description->italic == 1) format.effects |= platform::charFormat::Italic;
+    if (description->underline == 1) format.effects |= platform::charFormat::Underline;
+    if (description->strikeOut == 1) format.effects |= platform::charFormat::StrikeOut;
+    format.heightTwips = controlFont().getSize() * kTwipsPerPoint;
+    format.offsetTwips = 0;
     format.charSet = description->charSet;
     format.pitchAndFamily = description->pitchAndFamily;
     std::memcpy(format.faceName, description->faceName, sizeof format.faceName);
-    native::setCharacterFormat(getNativeWindow(), format);
+    platform::setEditCharacterFormat(getNativeWindow(), format);
 }
 
 void ZEditText::applyStyleFormat(std::uint16_t bits) {
     if (!hasLiveField()) return;
-    native::CharacterFormat format;
-    format.mask = native::charMask::Bold | native::charMask::Italic | native::charMask::Underline |
-                  native::charMask::StrikeOut;
-    if ((bits & ZFont::Bold) != 0) format.effects |= native::charEffect::Bold;
-    if ((bits & ZFont::Italic) != 0) format.effects |= native::charEffect::Italic;
-    if ((bits & ZFont::Underline) != 0) format.effects |= native::charEffect::Underline;
-    if ((bits & ZFont::StrikeOut) != 0) format.effects |= native::charEffect::StrikeOut;
-    native::setCharacterFormat(getNativeWindow(), format);
+    platform::CharacterFormat format;
+    format.mask = platform::charFormat::Bold | platform::charFormat::Italic |
+                  platform::charFormat::Underline | platform::charFormat::StrikeOut;
+    if ((bits & ZFont::Bold) != 0) format.effects |= platform::charFormat::Bold;
+    if ((bits & ZFont::Italic) != 0) format.effects |= platform::charFormat::Italic;
+    if ((bits & ZFont::Underline) != 0) format.effects |= platform::charFormat::Underline;
+    if ((bits & ZFont::StrikeOut) != 0) format.effects |= platform::charFormat::StrikeOut;
+    platform::setEditCharacterFormat(getNativeWindow(), format);
 }
 
 void ZEditText::applySizeFormat(std::int16_t points) {
     if (!hasLiveField()) return;
-    native::CharacterFormat format;
-    format.mask = native::charMask::Size;
-    format.height = points * kTwipsPerPoint;
-    native::setCharacterFormat(getNativeWindow(), format);
+    platform::CharacterFormat format;
+    format.mask = platform::charFormat::Size;
+    format.heightTwips = points * kTwipsPerPoint;
+    platform::setEditCharacterFormat(getNativeWindow(), format);
 }
 
 void ZEditText::applyColorFormat() {
     if (!hasLiveField()) return;
-    native::CharacterFormat format;
-    format.mask = native::charMask::Colour;
+    platform::CharacterFormat format;
+    format.mask = platform::charFormat::Colour;
     format.colour = ZGDevice::pixelOf(textColor);
-    native::setCharacterFormat(getNativeWindow(), format);
+    platform::setEditCharacterFormat(getNativeWindow(), format);
 }
 
 void ZEditText::applyJustification() {
     if (!hasLiveField()) return;
-    const native::Alignment alignment = justification == -2   ? native::Alignment::Left
-                                        : justification == -1 ? native::Alignment::Right
-                                                              : native::Alignment::Centre;
-    native::setAlignment(getNativeWindow(), alignment);
+    const platform::TextAlignment alignment = justification == -2 ? platform::TextAlignment::Left
+                                              : justification == -1
+                                                  ? platform::TextAlignment::Right
+                                                  : platform::TextAlignment::Centre;
+    platform::setEditAlignment(getNativeWindow(), alignment);
+}
+
+void ZEditText::applyEditable() {
+    // The typed characters are refused here; the native field refuses what comes through it
+    // (pasting with Control+V) itself.
+    if (hasLiveField()) platform::setEditReadOnly(getNativeWindow(), editable == 0);
+}
+
+void ZEditText::setEditable(std::uint8_t flag) {
+    editable = flag;
+    applyEditable();
 }
 
 void ZEditText::applyBackColor() {
     if (!hasLiveField()) return;
     ZColor back;
     getBackColor(back);
-    native::setBackground(getNativeWindow(), ZGDevice::pixelOf(back));
+    platform::setEditBackground(getNativeWindow(), ZGDevice::pixelOf(back));
 }
 
 void ZEditText::setFont(const ZFont& font) {
@@ -225,7 +256,7 @@ bool ZEditText::doProcessKey(std::int8_t character, std::int16_t modifiers) {
     if (!hasLiveField()) return true;
     const platform::Message& message = ZApplication::getCurrentMessage();
     if (keys::isKeyDownMessage()) {
-        native::passMessage(getNativeWindow(), message);
+        passToField(getNativeWindow(), message);
         return true;
     }
     if (character == keys::Enter || character == keys::Escape) return false;
@@ -248,20 +279,19 @@ bool ZEditText::doProcessKey(std::int8_t character, std::int16_t modifiers) {
             return true;
         }
     }
-    native::passMessage(getNativeWindow(), message);
+    passToField(getNativeWindow(), message);
     return true;
 }
 
 void ZEditText::doControlTrack(const ZPoint&, std::int16_t, std::int32_t) {
-    if (getNativeWindow() != 0)
-        native::passMessage(getNativeWindow(), ZApplication::getCurrentMessage());
+    if (getNativeWindow() != 0) passToField(getNativeWindow(), ZApplication::getCurrentMessage());
 }
 
 void ZEditText::attach(ZWindow& window) {
     if (getNativeWindow() != 0) return;
     controlID = gWindowManager != nullptr ? gWindowManager->getNextControlID() : 0;
-    const platform::WindowHandle handle =
-        native::createEditField(window.getNativeWindow(), getBounds(), text.getText(), controlID);
+    const platform::WindowHandle handle = platform::createEditField(
+        window.getNativeWindow(), ZGDevice::pixelRectOf(getBounds()), text.getText(), controlID);
     if (handle == 0) showErrorBox("ZEditText::attach", "Control == NULL");
     setNativeWindow(handle);
     platform::showWindow(handle, platform::ShowCommand::ShowNoActivate);
@@ -273,9 +303,10 @@ void ZEditText::attach(ZWindow& window) {
     setFont(font);
     // The field was made with the text; setting it again would only lose the selection that
     // becoming the target gave it.
-    if (native::getText(getNativeWindow(), static_cast<std::size_t>(-1)) != text.getText())
-        native::setText(getNativeWindow(), text.getText());
+    if (platform::getControlText(getNativeWindow()) != text.getText())
+        platform::setControlText(getNativeWindow(), text.getText());
     // What was set before attaching shows from the start.
+    applyEditable();
     applyJustification();
     applyColorFormat();
     applyBackColor();
@@ -288,12 +319,14 @@ void ZEditText::detach() {
 }
 
 void ZEditText::setText(const ZString& newText) {
-    if (getNativeWindow() != 0) native::setText(getNativeWindow(), newText.getText());
+    if (getNativeWindow() != 0) platform::setControlText(getNativeWindow(), newText.getText());
     text = newText;
 }
 
 const ZString& ZEditText::getText() {
     if (getNativeWindow() != 0)
-        text = native::getText(getNativeWindow(), static_cast<std::size_t>(maximumLength)).c_str();
+        text = platform::getControlText(getNativeWindow())
+                   .substr(0, static_cast<std::size_t>(maximumLength))
+                   .c_str();
     return text;
 }

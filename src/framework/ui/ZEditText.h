@@ -66,7 +66,8 @@ class ZEditText : public ZControl {
     // Only these characters may be typed (empty: any).
     void setFilter(const ZString& characters) { filter = characters; }
     const ZString& getFilter() const { return filter; }
-    void setEditable(std::uint8_t flag) { editable = flag; }
+    // A field that is not editable beeps at typed characters and refuses pasting.
+    void setEditable(std::uint8_t flag);
     bool isEditable() const { return editable != 0; }
     void setFramed(std::uint8_t flag) { framed = flag; }
     std::int32_t getControlID() const { return controlID; }
@@ -80,6 +81,7 @@ class ZEditText : public ZControl {
     void applyColorFormat();
     void applyJustification();
     void applyBackColor();
+    void applyEditable();
     bool passesFilter(char character) const;
 
     std::int32_t controlID;

@@ -219,6 +219,11 @@ void ZEditValueScroll::setRange(std::int32_t newMinimum, std::int32_t newMaximum
     maximum = newMaximum;
 }
 
+void ZEditValueScroll::setEditable(std::uint8_t flag) {
+    fieldEditable = flag;
+    if (getWindow() != nullptr) field->setEditable(flag);
+}
+
 void ZEditValueScroll::setValue(std::int32_t value) {
     ZString text;
     text.setInteger(value);

@@ -45,7 +45,8 @@ class ZEditValueScroll : public ZControl {
     // 0: the 16 x 16 arrows (bitmap resources 4096..4099), 1: the small 11 x 9 arrows
     // (4100..4103).
     void setArrowStyle(std::uint8_t style);
-    void setEditable(std::uint8_t flag) { fieldEditable = flag; }
+    // Whether the number can be typed (the arrows always step it).
+    void setEditable(std::uint8_t flag);
 
     std::int32_t getStepDelay() const { return stepDelay; }
     std::int32_t getMinimum() const { return minimum; }
