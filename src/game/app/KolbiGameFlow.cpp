@@ -7,6 +7,7 @@
 #include "ZApplication.h"
 #include "ZFont.h"
 #include "ZKeyboard.h"
+#include "ZMenuManager.h"
 #include "ZMouse.h"
 #include "ZPath.h"
 #include "ZPicture.h"
@@ -25,11 +26,14 @@ constexpr std::int16_t kLastLevel = 100;
 constexpr std::uint32_t kLastLifePause = 2000;
 constexpr std::int32_t kGameOverPictureTime = 5000;
 
-// The menu bar is hidden while a game is in progress. (The framework's menus bring the menu
-// manager's hideActiveMenuBar and showActiveMenuBar; until then there is no bar to hide.)
-void hideMenuBar() {}
+// The menu bar is hidden while a game is in progress.
+void hideMenuBar() {
+    if (gMenuManager != nullptr) gMenuManager->hideActiveMenuBar();
+}
 
-void showMenuBar() {}
+void showMenuBar() {
+    if (gMenuManager != nullptr) gMenuManager->showActiveMenuBar();
+}
 
 bool clickOrKeyDown() {
     return ZKeyboard::isKeyPressed(platform::vk::LeftButton) || ZKeyboard::isAnyKeyPressed();

@@ -57,7 +57,9 @@ PrefsDialog::PrefsDialog()
     expertBox = makeControl<ZCheckBox>("Expert Mode", ZRectangle(10, 110, 200, 20));
 
     explanation = assign(new ZStaticText());
-    explanation->setBounds(ZRectangle(10, 140, 280, 40));
+    // Three lines of the 9-point font: a little higher and taller than two lines would need, and
+    // still clear of the buttons.
+    explanation->setBounds(ZRectangle(10, 136, 280, 48));
     ZFont font;
     font.setToDefault();
     font.setSize(9);
