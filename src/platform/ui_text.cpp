@@ -19,45 +19,6 @@ TextStyle textStyleFor(const UiTextStyle& style) {
     return t;
 }
 
-// The number of lines drawText makes of the text at this width: words wrap at spaces, a word
-// wider than the width stays whole on its own line, "\n" (or "\r\n") starts a new line.
-int countLines(const FontDescription& font, const std::string& text, int width) {
-    int lines = 1;
-    int lineWidth = 0;
-    bool lineHasWord = false;
-    int space = characterAdvance(font, ' ');
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i, c = '\n';
-        if (c == '\n') {
-            ++lines;
-            lineWidth = 0;
-            lineHasWord = false;
-            ++i;
-            continue;
-        }
-        if (c == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        int word = textAdvance(font, text.data() + i, end - i);
-        int needed = lineHasWord ? lineWidth + space + word : word;
-        if (lineHasWord && needed > width) {
-            ++lines;
-            lineWidth = word;
-        } else {
-            lineWidth = needed;
-        }
-        lineHasWord = true;
-        i = end;
-    }
-    return lines;
-}
-
 }  // namespace
 
 FontDescription uiTextFont(const UiTextStyle& style) {
@@ -86,48 +47,18 @@ int drawUiTextWrapped(PixelView pixels, const PixelRect& box, const std::string&
     context.attach(pixels);
     TextStyle t = textStyleFor(style);
     drawText(context, text.data(), text.size(), box, t);
-    return countLines(t.font, text, box.width) * measureFont(t.font).height;
+    // An empty text still takes its one line, as the boxes lay it out.
+    const TextExtent extent = measureText(t.font, text.data(), text.size(), box.width);
+    return extent.lines > 0 ? extent.height : measureFont(t.font).height;
 }
 
 void measureUiText(const std::string& text, const UiTextStyle& style, int wrapWidth, int* width,
                    int* height) {
-    FontDescription font = uiTextFont(style);
-    int lineHeight = measureFont(font).height;
-    if (wrapWidth <= 0) {
-        *width = textAdvance(font, text.data(), text.size());
-        *height = lineHeight;
-        return;
-    }
-    // The widest line: measured line by line with the same rule as countLines.
-    int widest = 0;
-    int lineWidth = 0;
-    bool lineHasWord = false;
-    int space = characterAdvance(font, ' ');
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') {
-            lineWidth = 0;
-            lineHasWord = false;
-            ++i;
-            continue;
-        }
-        if (c == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r')
-            ++end;
-        int word = textAdvance(font, text.data() + i, end - i);
-        int needed = lineHasWord ? lineWidth + space + word : word;
-        lineWidth = (lineHasWord && needed > wrapWidth) ? word : needed;
-        lineHasWord = true;
-        if (lineWidth > widest) widest = lineWidth;
-        i = end;
-    }
-    *width = widest;
-    *height = countLines(font, text, wrapWidth) * lineHeight;
+    // The same layout rule as the drawing: measureText wraps as drawText does.
+    const TextExtent extent =
+        measureText(uiTextFont(style), text.data(), text.size(), wrapWidth > 0 ? wrapWidth : 0);
+    *width = extent.width;
+    *height = extent.lines > 0 ? extent.height : measureFont(uiTextFont(style)).height;
 }
 
 }  // namespace platform::detail
