@@ -4,7 +4,7 @@
 
 #include "ZMouse.h"
 #include "clock.h"
-#include "core_classes.h"
+#include "stream_core_classes.h"
 #include "hex_bytes.h"
 #include "input.h"
 #include "temp_folder.h"
@@ -13,7 +13,7 @@ namespace {
 
 class StreamTest : public ::testing::Test {
   protected:
-    void SetUp() override { registerCoreClasses(); }
+    void SetUp() override { registerStreamClasses(); }
 
     // The bytes `object` writes as its stream.
     std::string streamOf(ZThing& object) {
