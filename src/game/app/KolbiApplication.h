@@ -1,0 +1,59 @@
+// KolbiApplication: the game's application object. It checks the data folder and the platform at
+// start-up, sets the display, builds the menu bar and the one game window, shows the title picture
+// and the About box; it puts the display back at the end, shows the help screens, and pauses the
+// game while the program is in the background.
+#pragma once
+#include <cstdint>
+
+#include "ZApplication.h"
+#include "ZRectangle.h"
+
+class ZBackDropWindow;
+class ZMenuBar;
+
+class KolbiApplication : public ZApplication {
+  public:
+    // The window and the display the game asks for.
+    static constexpr std::int16_t kScreenWidth = 640;
+    static constexpr std::int16_t kScreenHeight = 480;
+    static constexpr std::int32_t kBestDepth = 16;
+    static constexpr std::int32_t kIconID = 256;
+
+    KolbiApplication();
+    ~KolbiApplication() override;
+
+    // The About dialog with the picture Data\ABOUT and its order button.
+    void doAboutItem() override;
+    // The two help pictures, each until a click or a key, then the title again.
+    void doHelpItem() override;
+    // The checks, the display, the menu bar, the game window, the title and the About dialog.
+    void doStartup() override;
+    // The colour depth and the screen as they were found at start-up.
+    void doShutdown() override;
+    // A game in progress pauses, then every window is minimised.
+    void doSuspend() override;
+    // Every window comes back, then a game in progress goes on.
+    void doResume() override;
+
+    // Whether the display holds 640 x 480, so that the game window fills it and carries the menu
+    // bar; without it a backdrop covers the screen and carries the bar.
+    bool isFullScreen() const { return fullScreen; }
+    ZMenuBar* getMenuBar() const { return menuBar; }
+    ZBackDropWindow* getBackDrop() const { return backDrop; }
+    const ZRectangle& getSavedScreenRect() const { return savedScreenRect; }
+    std::int16_t getSavedDepth() const { return savedDepth; }
+
+  private:
+    void checkDataFolder();
+    void checkPlatform();
+    void setColourDepth();
+    void buildMenuBar();
+    void setDisplayMode();
+
+    ZRectangle savedScreenRect;
+    std::int16_t savedDepth;
+    bool fullScreen;
+    // The bar and the backdrop are held by the windows that carry them; these are for asking.
+    ZMenuBar* menuBar;
+    ZBackDropWindow* backDrop;
+};
