@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 bool simulated = false;
+void (*pauseHook)() = nullptr;
 std::uint32_t simulatedNow = 0;
 
 std::chrono::steady_clock::time_point origin() {
@@ -35,7 +36,10 @@ void advanceSimulatedClock(std::uint32_t milliseconds) {
     if (simulated) simulatedNow += milliseconds;  // wraps modulo 2^32 like the real counter
 }
 
+void setIdlePauseHook(void (*hook)()) { pauseHook = hook; }
+
 void idlePause() {
+    if (pauseHook != nullptr) pauseHook();
     if (simulated) {
         simulatedNow += 1;
         return;

@@ -23,4 +23,8 @@ void advanceSimulatedClock(std::uint32_t milliseconds);
 // end under the simulated clock.
 void idlePause();
 
+// Runs at the start of every idlePause. The host shows what changed on the display there, so
+// that the program's waits (which take no messages) still bring each frame to the screen.
+void setIdlePauseHook(void (*hook)());
+
 }  // namespace platform

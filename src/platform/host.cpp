@@ -554,6 +554,8 @@ void startHost(const char* applicationName) {
     setDisplayBackend(&detail::kBackend);
     setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
+    // Waits that take no messages (the game's pauses and sequences) still show each frame.
+    setIdlePauseHook(presentDisplay);
     if (host.interactive) setReportPresenter(detail::reportPresenter);
     detail::updateLayout();
     detail::markAll();
@@ -565,6 +567,7 @@ void stopHost() {
     detail::resetQueue();
     setInputRefresher(nullptr);
     setPointerWarper(nullptr);
+    setIdlePauseHook(nullptr);
     setDisplayBackend(nullptr);
     if (host.interactive) setReportPresenter(nullptr);
     for (SDL_Cursor*& c : host.cursors) {

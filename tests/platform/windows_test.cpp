@@ -271,3 +271,16 @@ TEST_F(HostTest, MaximiseAndMinimiseKeepTheRestoredRectangle) {
     EXPECT_EQ(pointX(sizes[0].lParam), 640);
     EXPECT_EQ(sizes[2].wParam, sizeKind::Minimized);
 }
+
+TEST_F(HostTest, AWaitThatTakesNoMessagesStillShowsWhatChanged) {
+    WindowHandle w = makeWindow({100, 100, 200, 100}, style::Popup | style::Caption);
+    runQueue();
+    presentDisplay();
+    PixelView pixels = getWindowPixels(w);
+    pixels.row(5)[5] = makePixel(0, 0xFF, 0);
+    markWindowDrawn(w, {5, 5, 1, 1});
+    // The game's pauses and the piece's sequences only idle; each pause shows the frame.
+    idlePause();
+    ASSERT_EQ(lastPresentedAreas().size(), 1u);
+    EXPECT_TRUE(sameRect(lastPresentedAreas()[0], (PixelRect{105, 105, 1, 1})));
+}
