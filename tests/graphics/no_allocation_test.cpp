@@ -2,9 +2,6 @@
 // every allocation through operator new while a flag is up, and the framework's memory blocks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "ZBitMap.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
@@ -12,55 +9,10 @@
 #include "ZSprite.h"
 #include "ZSpriteFrame.h"
 #include "ZText.h"
+#include "allocation_counter.h"
 #include "drawing.h"
 #include "memory_blocks.h"
 #include "resources.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// Every form of the global allocation operators, so that each block is freed by its partner.
-namespace {
-void* countedBlock(std::size_t size) {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* block = countedBlock(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* block = countedBlock(size)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return countedBlock(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return countedBlock(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -77,13 +29,12 @@ TEST(ZGDevice, DrawingOperationsDoNotAllocate) {
     device.drawSunkenFrame(r, true);
 
     // The counter sees allocations at all.
-    counting = true;
-    allocations = 0;
+    startCountingAllocations();
     int* volatile probe = new int(1);  // volatile: the allocation cannot be left out
     delete probe;
-    ASSERT_EQ(allocations, 1);
+    ASSERT_EQ(stopCountingAllocations(), 1);
 
-    allocations = 0;
+    startCountingAllocations();
     device.setPenWidth(2);
     device.moveTo(ZPoint(1, 1));
     device.lineTo(ZPoint(50, 40));
@@ -94,12 +45,12 @@ TEST(ZGDevice, DrawingOperationsDoNotAllocate) {
     device.invertRect(r);
     device.invertFrame(r);
     device.drawSunkenFrame(r, true);
-    const long shapes = allocations;
+    const long shapes = stopCountingAllocations();
+    startCountingAllocations();
     text.draw(device, r);
     text.drawWithMode(device, r, 1, false);
-    counting = false;
     EXPECT_EQ(shapes, 0);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(stopCountingAllocations(), 0);
 }
 
 // Bitmaps, sprites, pictures and icons as the sprite window and the screens draw them: once
@@ -137,8 +88,7 @@ TEST(ZBitMap, DrawingBitmapsSpritesPicturesAndIconsDoesNotAllocate) {
     ASSERT_TRUE(icon.isLoaded());
 
     const unsigned long long blocks = platform::allocatedBlockCount();
-    counting = true;
-    allocations = 0;
+    startCountingAllocations();
     for (int i = 0; i < 3; ++i) {
         frame->drawTo(device, ZRectangle(10 + i, 10, 32, 32));
         frame->drawTo(device, ZRectangle(0, 0, 64, 48));
@@ -156,8 +106,7 @@ TEST(ZBitMap, DrawingBitmapsSpritesPicturesAndIconsDoesNotAllocate) {
         icon.draw(device, ZRectangle(40, 40, 32, 32));
         icon.draw(device, ZRectangle(40, 40, 48, 48));
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(stopCountingAllocations(), 0);
     EXPECT_EQ(platform::allocatedBlockCount(), blocks);
     device.clearDeviceContext();
 }
