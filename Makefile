@@ -30,7 +30,7 @@ test: test-build
 # Benchmarks measure; they never fail a build.
 bench: build
 	cmake --build build -j $(JOBS) --target benchmarks
-	cd build && for b in bench/*; do [ -x "$$b" ] && "$$b"; done; true
+	cd build && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
