@@ -13,17 +13,7 @@
 int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
-            folder = argv[++i];
-        else
-            files.push_back(arg);
-    }
-    if (folder.empty() || files.empty()) {
-        std::cerr << "usage: kolbi_levelc --out <folder> <level.txt>...\n";
-        return 2;
-    }
+    if (!leveltext::readToolArguments(argc, argv, "kolbi_levelc", folder, files)) return 2;
     std::vector<leveltext::Level> levels;
     std::vector<leveltext::Problem> problems;
     if (!leveltext::loadLevels(files, levels, problems)) {

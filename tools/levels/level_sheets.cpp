@@ -130,17 +130,7 @@ bool writeSheet(int world, const std::vector<const leveltext::Level*>& slots,
 int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc)
-            folder = argv[++i];
-        else
-            files.push_back(arg);
-    }
-    if (folder.empty() || files.empty()) {
-        std::cerr << "usage: kolbi_level_sheets --out <folder> <level.txt>...\n";
-        return 2;
-    }
+    if (!leveltext::readToolArguments(argc, argv, "kolbi_level_sheets", folder, files)) return 2;
     std::vector<leveltext::Level> levels;
     std::vector<leveltext::Problem> problems;
     leveltext::loadLevels(files, levels, problems);

@@ -1,6 +1,8 @@
 // Reading the level texts with the format's and the game's rules.
 #include "level_source.h"
 
+#include <iostream>
+
 #include "level_rules.h"
 
 namespace leveltext {
@@ -37,6 +39,22 @@ bool loadLevels(const std::vector<std::string>& files, std::vector<Level>& level
         if (loadLevel(file, level, problems)) levels.push_back(level);
     }
     return problems.size() == before;
+}
+
+bool readToolArguments(int argc, char** argv, const char* tool, std::string& folder,
+                       std::vector<std::string>& files) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc)
+            folder = argv[++i];
+        else
+            files.push_back(arg);
+    }
+    if (folder.empty() || files.empty()) {
+        std::cerr << "usage: " << tool << " --out <folder> <level.txt>...\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace leveltext

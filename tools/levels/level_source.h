@@ -17,4 +17,9 @@ bool loadLevel(const std::string& file, Level& level, std::vector<Problem>& prob
 bool loadLevels(const std::vector<std::string>& files, std::vector<Level>& levels,
                 std::vector<Problem>& problems);
 
+// The command line the level tools share: "--out <folder>" and the level texts. False, after
+// printing the usage line for `tool`, when either is missing.
+bool readToolArguments(int argc, char** argv, const char* tool, std::string& folder,
+                       std::vector<std::string>& files);
+
 }  // namespace leveltext
