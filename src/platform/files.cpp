@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,10 +14,44 @@
 
 namespace platform {
 
+namespace {
+// The files this program holds open: no sharing is the program's own rule (as the Windows share
+// mode 0 it stands for), so it is kept here rather than as a lock other programs would meet
+// (a second reader of the Data folder, parallel tests).
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+};
+std::vector<FileIdentity> heldFiles;
+
+bool isHeld(const FileIdentity& id) {
+    return std::any_of(heldFiles.begin(), heldFiles.end(), [&](const FileIdentity& h) {
+        return h.device == id.device && h.inode == id.inode;
+    });
+}
+}  // namespace
+
 struct FileHandle {
     explicit FileHandle(int descriptor) : fd(descriptor) {}
     ~FileHandle() {
         if (fd >= 0) ::close(fd);
+        release();
+    }
+    // Marks the file as held by this handle until it is closed.
+    void hold(const FileIdentity& id) {
+        identity = id;
+        held = true;
+        heldFiles.push_back(id);
+    }
+    void release() {
+        if (!held) return;
+        held = false;
+        for (auto it = heldFiles.begin(); it != heldFiles.end(); ++it) {
+            if (it->device == identity.device && it->inode == identity.inode) {
+                heldFiles.erase(it);
+                break;
+            }
+        }
     }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
@@ -31,6 +64,8 @@ struct FileHandle {
     }
 
     int fd;
+    FileIdentity identity{};
+    bool held = false;
 };
 
 namespace {
@@ -245,12 +280,14 @@ std::uint32_t openHandle(const std::string& path, bool create, FileHandle** out)
     }
     FileHandle handle(fd);
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return win32::DirectoryName;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return win32::SharingViolation;  // other lock failures (no lock support) are let pass
-    // Truncate only once the lock is ours, so that a refused create leaves the file alone.
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) return win32::DirectoryName;
+    const FileIdentity id{known ? info.st_dev : 0, known ? info.st_ino : 0};
+    if (known && isHeld(id)) return win32::SharingViolation;
+    // Truncate only once the file is ours, so that a refused create leaves the file alone.
     if (create && ::ftruncate(fd, 0) != 0) return lastError(operation);
     *out = new FileHandle(fd);
+    if (known) (*out)->hold(id);
     handle.fd = -1;
     return win32::Success;
 }
