@@ -389,6 +389,26 @@ void DrawingContext::lineTo(int x, int y, Pixel colour, int penWidth) {
     }
 }
 
+// Where a 1:1 transfer of `from` lands: the source rectangle cut to the source (width x height),
+// the destination (at target pixel destX, destY) moved with it and cut to the clip. False when
+// nothing is left; otherwise the destination edges and the source pixel of its top-left corner.
+static bool placeTransfer(const PixelRect& from, int width, int height, long long destX,
+                          long long destY, const PixelRect& clip, Edges* dst, long long* sx,
+                          long long* sy) {
+    const Edges want = edgesOf(from);
+    const Edges src = intersect(want, Edges{0, 0, width, height});
+    if (src.empty()) return false;
+    const long long dLeft = destX + (src.left - want.left);
+    const long long dTop = destY + (src.top - want.top);
+    *dst =
+        intersect(Edges{dLeft, dTop, dLeft + (src.right - src.left), dTop + (src.bottom - src.top)},
+                  edgesOf(clip));
+    if (dst->empty()) return false;
+    *sx = src.left + (dst->left - dLeft);
+    *sy = src.top + (dst->top - dTop);
+    return true;
+}
+
 void DrawingContext::transfer(int destX, int destY, const PixelView& source, const PixelRect& from,
                               RasterOp op) {
     if (record_ != nullptr) {
@@ -396,18 +416,11 @@ void DrawingContext::transfer(int destX, int destY, const PixelView& source, con
         return;
     }
     if (target_.empty() || source.empty() || from.width <= 0 || from.height <= 0) return;
-    // Cut the source rectangle to the source, moving the destination with it.
-    const Edges want = edgesOf(from);
-    const Edges src = intersect(want, Edges{0, 0, source.width, source.height});
-    if (src.empty()) return;
-    const long long dLeft = static_cast<long long>(destX) + originX_ + (src.left - want.left);
-    const long long dTop = static_cast<long long>(destY) + originY_ + (src.top - want.top);
-    const Edges dst =
-        intersect(Edges{dLeft, dTop, dLeft + (src.right - src.left), dTop + (src.bottom - src.top)},
-                  edgesOf(clip_));
-    if (dst.empty()) return;
-    const long long sx = src.left + (dst.left - dLeft);
-    const long long sy = src.top + (dst.top - dTop);
+    Edges dst;
+    long long sx = 0, sy = 0;
+    if (!placeTransfer(from, source.width, source.height, static_cast<long long>(destX) + originX_,
+                       static_cast<long long>(destY) + originY_, clip_, &dst, &sx, &sy))
+        return;
     const int count = static_cast<int>(dst.right - dst.left);
     const int rows = static_cast<int>(dst.bottom - dst.top);
     reportDamage(rectOf(dst));
@@ -479,18 +492,12 @@ void DrawingContext::transferMasked(int destX, int destY, const PixelView& image
     if (target_.empty() || image.empty() || mask.empty() || from.width <= 0 || from.height <= 0) {
         return;
     }
-    const Edges want = edgesOf(from);
-    const Edges src = intersect(
-        want, Edges{0, 0, std::min(image.width, mask.width), std::min(image.height, mask.height)});
-    if (src.empty()) return;
-    const long long dLeft = static_cast<long long>(destX) + originX_ + (src.left - want.left);
-    const long long dTop = static_cast<long long>(destY) + originY_ + (src.top - want.top);
-    const Edges dst =
-        intersect(Edges{dLeft, dTop, dLeft + (src.right - src.left), dTop + (src.bottom - src.top)},
-                  edgesOf(clip_));
-    if (dst.empty()) return;
-    const long long sx = src.left + (dst.left - dLeft);
-    const long long sy = src.top + (dst.top - dTop);
+    Edges dst;
+    long long sx = 0, sy = 0;
+    if (!placeTransfer(from, std::min(image.width, mask.width), std::min(image.height, mask.height),
+                       static_cast<long long>(destX) + originX_,
+                       static_cast<long long>(destY) + originY_, clip_, &dst, &sx, &sy))
+        return;
     const int count = static_cast<int>(dst.right - dst.left);
     reportDamage(rectOf(dst));
     for (long long y = dst.top; y < dst.bottom; ++y) {
