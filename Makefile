@@ -36,8 +36,9 @@ bench: build
 sheets: build
 	cmake --build build -j $(JOBS) --target sheets
 
+# Every C++ source of the tree, in one layout.
 format:
-	find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build build-test

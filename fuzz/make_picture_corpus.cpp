@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
     write("valid-16bit-topdown.bmp", bmpFile(s16));
 
     DibLayout s565{.width = 3,
-                 .height = 1,
-                 .bitsPerPixel = 16,
-                 .compression = 3,
-                 .masks = {0xF800, 0x07E0, 0x001F}};
+                   .height = 1,
+                   .bitsPerPixel = 16,
+                   .compression = 3,
+                   .masks = {0xF800, 0x07E0, 0x001F}};
     s565.pixelData = packRows({{0xF800, 0x07E0, 0x001F}}, 16, false);
     write("valid-16bit-bitfields.bmp", bmpFile(s565));
 
@@ -65,29 +65,29 @@ int main(int argc, char** argv) {
     write("valid-24bit.bmp", bmpFile(s24));
 
     DibLayout s32{.headerSize = 124,
-                .width = 2,
-                .height = 2,
-                .bitsPerPixel = 32,
-                .compression = 3,
-                .masks = {0x00FF0000, 0x0000FF00, 0x000000FF}};
+                  .width = 2,
+                  .height = 2,
+                  .bitsPerPixel = 32,
+                  .compression = 3,
+                  .masks = {0x00FF0000, 0x0000FF00, 0x000000FF}};
     s32.pixelData = packRows({{0xFF102030, 0x405060}, {0x708090, 0xA0B0C0}}, 32, false);
     write("valid-32bit-v5.bmp", bmpFile(s32));
 
     DibLayout r8{.width = 4,
-               .height = 3,
-               .bitsPerPixel = 8,
-               .compression = 1,
-               .coloursUsed = 4,
-               .palette = four};
+                 .height = 3,
+                 .bitsPerPixel = 8,
+                 .compression = 1,
+                 .coloursUsed = 4,
+                 .palette = four};
     r8.pixelData = {4, 1, 0, 0, 0, 3, 2, 3, 2, 0, 0, 0, 0, 2, 2, 0, 2, 3, 0, 1};
     write("valid-rle8.bmp", bmpFile(r8));
 
     DibLayout r4{.width = 5,
-               .height = 2,
-               .bitsPerPixel = 4,
-               .compression = 2,
-               .coloursUsed = 4,
-               .palette = four};
+                 .height = 2,
+                 .bitsPerPixel = 4,
+                 .compression = 2,
+                 .coloursUsed = 4,
+                 .palette = four};
     r4.pixelData = {5, 0x12, 0, 0, 0, 3, 0x31, 0x20, 0, 1};
     write("valid-rle4.bmp", bmpFile(r4));
 

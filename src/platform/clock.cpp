@@ -28,15 +28,21 @@ void useSimulatedClock(std::uint32_t startAt) {
     simulatedNow = startAt;
 }
 
-void useRealClock() { simulated = false; }
+void useRealClock() {
+    simulated = false;
+}
 
-bool isClockSimulated() { return simulated; }
+bool isClockSimulated() {
+    return simulated;
+}
 
 void advanceSimulatedClock(std::uint32_t milliseconds) {
     if (simulated) simulatedNow += milliseconds;  // wraps modulo 2^32 like the real counter
 }
 
-void setIdlePauseHook(void (*hook)()) { pauseHook = hook; }
+void setIdlePauseHook(void (*hook)()) {
+    pauseHook = hook;
+}
 
 void idlePause() {
     if (pauseHook != nullptr) pauseHook();

@@ -12,7 +12,9 @@ using Pixel = std::uint32_t;
 constexpr Pixel makePixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
 }
-constexpr Pixel pixelRGB(Pixel p) { return p & 0x00FFFFFFu; }
+constexpr Pixel pixelRGB(Pixel p) {
+    return p & 0x00FFFFFFu;
+}
 
 // The framework's native colour value (a Windows COLORREF: red in the low byte, then green, then
 // blue) to a pixel and back.

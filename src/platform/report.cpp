@@ -11,16 +11,22 @@ ReportPresenter presenter = nullptr;
 
 const char* kindName(ReportKind kind) {
     switch (kind) {
-        case ReportKind::Error: return "error";
-        case ReportKind::Warning: return "warning";
-        case ReportKind::NotImplemented: return "not-implemented";
-        case ReportKind::Information: return "information";
+        case ReportKind::Error:
+            return "error";
+        case ReportKind::Warning:
+            return "warning";
+        case ReportKind::NotImplemented:
+            return "not-implemented";
+        case ReportKind::Information:
+            return "information";
     }
     return "report";
 }
 }  // namespace
 
-void setReportPresenter(ReportPresenter p) { presenter = p; }
+void setReportPresenter(ReportPresenter p) {
+    presenter = p;
+}
 
 void showReport(ReportKind kind, const char* caption, const char* text) {
     if (caption == nullptr) caption = "";

@@ -153,7 +153,9 @@ std::vector<WindowHandle> allWindows() {
     return out;
 }
 
-WindowHandle lastHandle() { return static_cast<WindowHandle>(table.size()); }
+WindowHandle lastHandle() {
+    return static_cast<WindowHandle>(table.size());
+}
 
 PixelRect screenOuterRect(const Window& w) {
     if (isTopLevel(w)) return w.outer;

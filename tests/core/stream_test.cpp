@@ -4,9 +4,9 @@
 
 #include "ZMouse.h"
 #include "clock.h"
-#include "stream_core_classes.h"
 #include "hex_bytes.h"
 #include "input.h"
+#include "stream_core_classes.h"
 #include "temp_folder.h"
 
 namespace {

@@ -71,7 +71,7 @@ TEST(ZThing, DeletingALocalObjectOnlyWarns) {
 
 TEST(ZThing, DeletingNullWarns) {
     ReportLog log;
-    ZThing::operator delete(nullptr, std::destroying_delete_t{});
+    ZThing::operator delete (nullptr, std::destroying_delete_t{});
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "ZThing::operator delete: Warning! P==NULL!");
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string str(const ZString& s) { return std::string(s.getText(), s.getLength()); }
+std::string str(const ZString& s) {
+    return std::string(s.getText(), s.getLength());
+}
 
 TEST(ZString, ConstructionAssignmentAndComparison) {
     ZString empty;
@@ -72,9 +74,9 @@ TEST(ZString, ToIntegerFollowsTheSignRule) {
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"", 0},      {"12x3", 12},   {"-42", -42},          {"4-2", -42},
-        {" 7", 0},    {"+-+5", 5},    {"-+-9", -9},          {"2147483648", INT_MIN},
-        {"007", 7},   {"12.5", 12},   {"4294967297", 1},
+        {"", 0},    {"12x3", 12}, {"-42", -42},      {"4-2", -42},
+        {" 7", 0},  {"+-+5", 5},  {"-+-9", -9},      {"2147483648", INT_MIN},
+        {"007", 7}, {"12.5", 12}, {"4294967297", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ZString(c.text).toInteger(), c.value) << c.text;
 }
@@ -83,7 +85,10 @@ TEST(ZString, SetInteger) {
     struct Case {
         std::int32_t value;
         const char* text;
-    } cases[] = {{0, "0"}, {-7, "-7"}, {123456, "123456"}, {INT_MIN, "-2147483648"},
+    } cases[] = {{0, "0"},
+                 {-7, "-7"},
+                 {123456, "123456"},
+                 {INT_MIN, "-2147483648"},
                  {INT_MAX, "2147483647"}};
     for (const auto& c : cases) {
         ZString s("old");
@@ -98,9 +103,9 @@ TEST(ZString, SetRealRoundsHalfUp) {
         std::int16_t decimals;
         const char* text;
     } cases[] = {
-        {12.5, 2, "12.50"},  {0.05, 2, "0.05"},  {19.996, 2, "20.00"}, {-3.25, 2, "-3.25"},
-        {60.0, 2, "60.00"},  {2.5, 0, "3"},      {2.4, 0, "2"},        {0.999, 1, "1.0"},
-        {1.005, 3, "1.005"}, {7.0, -1, "7"},     {20.0, 2, "20.00"},
+        {12.5, 2, "12.50"},  {0.05, 2, "0.05"}, {19.996, 2, "20.00"}, {-3.25, 2, "-3.25"},
+        {60.0, 2, "60.00"},  {2.5, 0, "3"},     {2.4, 0, "2"},        {0.999, 1, "1.0"},
+        {1.005, 3, "1.005"}, {7.0, -1, "7"},    {20.0, 2, "20.00"},
     };
     for (const auto& c : cases) {
         ZString s;

@@ -50,10 +50,10 @@ std::vector<Fixture> correctPictures() {
     }
     {  // 4 bits with a short colour table: index 3 lies beyond it and is black
         DibLayout s{.width = 5,
-                  .height = 1,
-                  .bitsPerPixel = 4,
-                  .coloursUsed = 3,
-                  .palette = {red, green, blue}};
+                    .height = 1,
+                    .bitsPerPixel = 4,
+                    .coloursUsed = 3,
+                    .palette = {red, green, blue}};
         s.pixelData = packRows({{2, 1, 0, 3, 1}}, 4, false);
         f.push_back({"4 bits, 3 colours", packedDib(s), 5, 1, {blue, green, red, black, green}});
     }
@@ -71,10 +71,10 @@ std::vector<Fixture> correctPictures() {
     }
     {  // 16 bits, 5-6-5 bit fields after a 40-byte header
         DibLayout s{.width = 3,
-                  .height = 1,
-                  .bitsPerPixel = 16,
-                  .compression = 3,
-                  .masks = {0xF800, 0x07E0, 0x001F}};
+                    .height = 1,
+                    .bitsPerPixel = 16,
+                    .compression = 3,
+                    .masks = {0xF800, 0x07E0, 0x001F}};
         s.pixelData = packRows({{0xF800, 0x0400, 0x001F}}, 16, false);
         f.push_back({"16 bits 5-6-5", packedDib(s), 3, 1, {red, 0x008200, blue}});
     }
@@ -86,10 +86,10 @@ std::vector<Fixture> correctPictures() {
     }
     {  // 24 bits with an (ignored) optimisation colour table of 2 entries
         DibLayout s{.width = 1,
-                  .height = 1,
-                  .bitsPerPixel = 24,
-                  .coloursUsed = 2,
-                  .palette = {white, white}};
+                    .height = 1,
+                    .bitsPerPixel = 24,
+                    .coloursUsed = 2,
+                    .palette = {white, white}};
         s.pixelData = packRows({{0x0A0B0C}}, 24, false);
         f.push_back({"24 bits, colour table", packedDib(s), 1, 1, {0x0A0B0C}});
     }
@@ -100,11 +100,11 @@ std::vector<Fixture> correctPictures() {
     }
     {  // 32 bits, bit fields inside a 124-byte header, red and blue swapped
         DibLayout s{.headerSize = 124,
-                  .width = 2,
-                  .height = 1,
-                  .bitsPerPixel = 32,
-                  .compression = 3,
-                  .masks = {0x000000FF, 0x0000FF00, 0x00FF0000}};
+                    .width = 2,
+                    .height = 1,
+                    .bitsPerPixel = 32,
+                    .compression = 3,
+                    .masks = {0x000000FF, 0x0000FF00, 0x00FF0000}};
         s.pixelData = packRows({{0x000000FF, 0x00332211}}, 32, false);
         f.push_back({"32 bits, 124-byte header", packedDib(s), 2, 1, {red, 0x112233}});
     }
@@ -115,11 +115,11 @@ std::vector<Fixture> correctPictures() {
     }
     {  // RLE8, 4 x 3, bottom row first: a run; a padded absolute run; a move, then a run
         DibLayout s{.width = 4,
-                  .height = 3,
-                  .bitsPerPixel = 8,
-                  .compression = 1,
-                  .coloursUsed = 4,
-                  .palette = {black, red, green, blue}};
+                    .height = 3,
+                    .bitsPerPixel = 8,
+                    .compression = 1,
+                    .coloursUsed = 4,
+                    .palette = {black, red, green, blue}};
         s.pixelData = rle({4, 1, 0, 0,        // row 0: 1 1 1 1
                            0, 3, 2, 3, 2, 0,  // row 1: 2 3 2 (absolute, padded)
                            0, 0,              // end of row: row 2
@@ -133,11 +133,11 @@ std::vector<Fixture> correctPictures() {
     }
     {  // RLE4, 5 x 2: alternating nibbles, then an absolute run of 3 nibbles in 2 bytes
         DibLayout s{.width = 5,
-                  .height = 2,
-                  .bitsPerPixel = 4,
-                  .compression = 2,
-                  .coloursUsed = 6,
-                  .palette = {black, red, green, blue, white, grey}};
+                    .height = 2,
+                    .bitsPerPixel = 4,
+                    .compression = 2,
+                    .coloursUsed = 6,
+                    .palette = {black, red, green, blue, white, grey}};
         s.pixelData = rle({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 1});
         f.push_back({"RLE4",
                      packedDib(s),
@@ -146,7 +146,8 @@ std::vector<Fixture> correctPictures() {
                      {blue, white, grey, black, black, red, green, red, green, red}});
     }
     {  // the smallest picture: 1 x 1, top-down
-        DibLayout s{.width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1, .palette = {grey}};
+        DibLayout s{
+            .width = 1, .height = -1, .bitsPerPixel = 8, .coloursUsed = 1, .palette = {grey}};
         s.pixelData = packRows({{0}}, 8, true);
         f.push_back({"1 x 1 top-down", packedDib(s), 1, 1, {grey}});
     }
@@ -244,10 +245,10 @@ TEST(PictureDecoder, RefusesBadHeaders) {
 
     // Bit fields that are not contiguous, or that need a 24-bit pixel.
     DibLayout f{.width = 1,
-              .height = 1,
-              .bitsPerPixel = 32,
-              .compression = 3,
-              .masks = {0xFF00FF, 0x00FF00, 0}};
+                .height = 1,
+                .bitsPerPixel = 32,
+                .compression = 3,
+                .masks = {0xFF00FF, 0x00FF00, 0}};
     f.pixelData = Bytes(4, 0);
     EXPECT_FALSE(decodes(packedDib(f), &p));
     f.masks = {0xFF0000, 0xFF00, 0xFF};
@@ -277,11 +278,11 @@ TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
     EXPECT_FALSE(decodes(packedDib(s), &p));
     // RLE describes its size without rows: within the budget it decodes, black where skipped.
     DibLayout r{.width = 2000,
-              .height = 2000,
-              .bitsPerPixel = 8,
-              .compression = 1,
-              .palette = {},
-              .pixelData = rle({0, 1})};
+                .height = 2000,
+                .bitsPerPixel = 8,
+                .compression = 1,
+                .palette = {},
+                .pixelData = rle({0, 1})};
     r.coloursUsed = 1;
     r.palette = {white};
     ASSERT_TRUE(decodes(packedDib(r), &p));
@@ -292,11 +293,11 @@ TEST(PictureDecoder, HostileSizesAllocateNothingBig) {
 TEST(PictureDecoder, BadRunLengthData) {
     auto rle8 = [](Bytes data) {
         DibLayout s{.width = 4,
-                  .height = 2,
-                  .bitsPerPixel = 8,
-                  .compression = 1,
-                  .coloursUsed = 2,
-                  .palette = {red, blue}};
+                    .height = 2,
+                    .bitsPerPixel = 8,
+                    .compression = 1,
+                    .coloursUsed = 2,
+                    .palette = {red, blue}};
         s.pixelData = std::move(data);
         return packedDib(s);
     };
@@ -313,11 +314,11 @@ TEST(PictureDecoder, BadRunLengthData) {
     EXPECT_EQ(p.pixels, (std::vector<Pixel>{black, black, black, black, blue, blue, blue, blue}));
 
     DibLayout s{.width = 3,
-              .height = 1,
-              .bitsPerPixel = 4,
-              .compression = 2,
-              .coloursUsed = 2,
-              .palette = {red, blue}};
+                .height = 1,
+                .bitsPerPixel = 4,
+                .compression = 2,
+                .coloursUsed = 2,
+                .palette = {red, blue}};
     s.pixelData = rle({0, 255});  // an absolute run of 255 nibbles with no data
     EXPECT_FALSE(decodes(packedDib(s), &p));
     s.pixelData = rle({9, 0x01, 0, 1});

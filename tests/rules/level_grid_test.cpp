@@ -43,12 +43,8 @@ TEST(KolbiLevelGrid, PixelToCellTruncatesTowardZeroAndClamps) {
     struct Case {
         std::int16_t px, py, x, y;
     } cases[] = {
-        {-10, 30, 0, 0},   // -10/32 and (30-48)/32 both truncate to 0
-        {700, 500, 19, 12},
-        {31, 79, 0, 0},
-        {32, 80, 1, 1},
-        {-40, -100, 0, 0},
-        {639, 463, 19, 12},
+        {-10, 30, 0, 0},  // -10/32 and (30-48)/32 both truncate to 0
+        {700, 500, 19, 12}, {31, 79, 0, 0}, {32, 80, 1, 1}, {-40, -100, 0, 0}, {639, 463, 19, 12},
     };
     for (const auto& c : cases) {
         std::int16_t x = -1, y = -1;

@@ -13,7 +13,7 @@ struct ReportRecord {
 };
 
 class ReportLog {
-public:
+  public:
     ReportLog();
     ~ReportLog();
     ReportLog(const ReportLog&) = delete;
@@ -25,7 +25,7 @@ public:
     std::vector<std::string> lines() const;
     void clear() { records.clear(); }
 
-private:
+  private:
     static void record(platform::ReportKind kind, const char* caption, const char* text);
     std::vector<ReportRecord> records;
 };

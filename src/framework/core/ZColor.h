@@ -6,7 +6,7 @@
 #include "ZThing.h"
 
 class ZColor : public ZThing {
-public:
+  public:
     ZColor() : red(0), green(0), blue(0) {}
     ZColor(long r, long g, long b) { set(r, g, b); }
     ZColor(const ZColor& other) : ZThing(), red(other.red), green(other.green), blue(other.blue) {}
@@ -39,7 +39,8 @@ public:
     }
     // To the platform value: the high byte of each channel.
     std::uint32_t getNativeColor() const {
-        return static_cast<std::uint32_t>(red >> 8) | (static_cast<std::uint32_t>(green >> 8) << 8) |
+        return static_cast<std::uint32_t>(red >> 8) |
+               (static_cast<std::uint32_t>(green >> 8) << 8) |
                (static_cast<std::uint32_t>(blue >> 8) << 16);
     }
     bool operator==(const ZColor& other) const {
@@ -51,7 +52,7 @@ public:
     void read(ZFile& file) override;
     void write(ZFile& file) override;
 
-private:
+  private:
     std::uint16_t red;
     std::uint16_t green;
     std::uint16_t blue;

@@ -8,7 +8,8 @@
 ZMemory* gMemory = nullptr;
 
 void* ZMemory::allocateMemory(std::int32_t size, bool clear) {
-    void* block = size < 0 ? nullptr : platform::allocateBlock(static_cast<std::size_t>(size), clear);
+    void* block =
+        size < 0 ? nullptr : platform::allocateBlock(static_cast<std::size_t>(size), clear);
     if (block == nullptr) showErrorBox("ZMemory::allocateMemory", "Out Of Memory!");
     return block;
 }

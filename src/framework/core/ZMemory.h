@@ -5,7 +5,7 @@
 #include "ZThing.h"
 
 class ZMemory : public ZThing {
-public:
+  public:
     // A block of `size` bytes, zero-filled when `clear` is set. Never returns null: a refusal
     // is the error box "Out Of Memory!".
     static void* allocateMemory(std::int32_t size, bool clear);

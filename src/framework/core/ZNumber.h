@@ -3,7 +3,7 @@
 #include "ZThing.h"
 
 class ZNumber : public ZThing {
-public:
+  public:
     ZNumber() : value(0.0) {}
     explicit ZNumber(double v) : value(v) {}
     ZNumber(const ZNumber& other) : ZThing(), value(other.value) {}
@@ -20,6 +20,6 @@ public:
     void read(ZFile& file) override;
     void write(ZFile& file) override;
 
-private:
+  private:
     double value;
 };

@@ -6,7 +6,7 @@
 #include "ZValue16.h"
 
 class ZPoint : public ZThing {
-public:
+  public:
     // The default point starts at (0, 0); every user sets it before reading anyway.
     ZPoint() : x(0), y(0) {}
     ZPoint(long px, long py) : x(cut16(px)), y(cut16(py)) {}
@@ -38,13 +38,13 @@ public:
     void read(ZFile& file) override;
     void write(ZFile& file) override;
 
-private:
+  private:
     std::int16_t x;
     std::int16_t y;
 };
 
 class ZSize : public ZThing {
-public:
+  public:
     ZSize() : width(0), height(0) {}
     ZSize(long w, long h) : width(cut16(w)), height(cut16(h)) {}
     ZSize(const ZSize& other) : ZThing(), width(other.width), height(other.height) {}
@@ -70,7 +70,7 @@ public:
     void read(ZFile& file) override;
     void write(ZFile& file) override;
 
-private:
+  private:
     std::int16_t width;
     std::int16_t height;
 };

@@ -15,7 +15,9 @@ ZRectangle& ZRectangle::operator=(const ZRectangle& other) {
     return *this;
 }
 
-void ZRectangle::syncSize() { size.set(bounds.right - bounds.left, bounds.bottom - bounds.top); }
+void ZRectangle::syncSize() {
+    size.set(bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
 
 void ZRectangle::set(long left, long top, long width, long height) {
     std::int16_t l = cut16(left), t = cut16(top), w = cut16(width), h = cut16(height);
@@ -55,13 +57,21 @@ void ZRectangle::getBounds(std::int16_t& left, std::int16_t& top, std::int16_t& 
     bottom = getBottom();
 }
 
-void ZRectangle::moveTo(long left, long top) { set(left, top, getWidth(), getHeight()); }
+void ZRectangle::moveTo(long left, long top) {
+    set(left, top, getWidth(), getHeight());
+}
 
-void ZRectangle::setSize(long width, long height) { set(getLeft(), getTop(), width, height); }
+void ZRectangle::setSize(long width, long height) {
+    set(getLeft(), getTop(), width, height);
+}
 
-void ZRectangle::getTopLeft(ZPoint& point) const { point.set(bounds.left, bounds.top); }
+void ZRectangle::getTopLeft(ZPoint& point) const {
+    point.set(bounds.left, bounds.top);
+}
 
-void ZRectangle::getBottomRight(ZPoint& point) const { point.set(bounds.right, bounds.bottom); }
+void ZRectangle::getBottomRight(ZPoint& point) const {
+    point.set(bounds.right, bounds.bottom);
+}
 
 void ZRectangle::centerIn(const ZRectangle& other) {
     // Each half is taken separately and truncates toward zero, as C division does.
@@ -76,7 +86,9 @@ bool ZRectangle::contains(const ZPoint& point) const {
            y < getTop() + getHeight();
 }
 
-bool ZRectangle::isEmpty() const { return getWidth() == 0 || getHeight() == 0; }
+bool ZRectangle::isEmpty() const {
+    return getWidth() == 0 || getHeight() == 0;
+}
 
 bool ZRectangle::intersects(const ZRectangle& other) const {
     return bounds.left < other.bounds.right && bounds.right > other.bounds.left &&

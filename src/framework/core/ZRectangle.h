@@ -15,7 +15,7 @@ struct NativeRect {
 };
 
 class ZRectangle : public ZThing {
-public:
+  public:
     ZRectangle();
     ZRectangle(long left, long top, long width, long height);
     ZRectangle(const ZRectangle& other);
@@ -58,7 +58,7 @@ public:
     void setNativeRect(const NativeRect& record);
     const ZSize& getSize() const { return size; }
 
-private:
+  private:
     void syncSize();
 
     NativeRect bounds;

@@ -5,7 +5,9 @@
 #include "ZMemory.h"
 
 namespace {
-std::int32_t textLength(const char* t) { return static_cast<std::int32_t>(std::strlen(t)); }
+std::int32_t textLength(const char* t) {
+    return static_cast<std::int32_t>(std::strlen(t));
+}
 }  // namespace
 
 ZString::ZString() : text(nullptr), length(0) {}
@@ -18,7 +20,9 @@ ZString::ZString(const ZString& other) : ZThing(), text(nullptr), length(0) {
     take(other.getText(), other.length);
 }
 
-ZString::~ZString() { clear(); }
+ZString::~ZString() {
+    clear();
+}
 
 // Replaces the text by `count` characters (which may point into the old text).
 void ZString::take(const char* characters, std::int32_t count) {
@@ -71,7 +75,9 @@ bool ZString::operator!=(const char* other) const {
     return n != 0 && std::memcmp(text, other, static_cast<std::size_t>(n)) != 0;
 }
 
-bool ZString::operator!=(const ZString& other) const { return *this != other.getText(); }
+bool ZString::operator!=(const ZString& other) const {
+    return *this != other.getText();
+}
 
 ZString& ZString::operator+=(const ZString& other) {
     if (other.length == 0) return *this;
@@ -136,8 +142,8 @@ void ZString::setInteger(std::int32_t value) {
     int pos = sizeof buffer;
     buffer[--pos] = '\0';
     // Work on the magnitude as unsigned so that the most negative value is written in full.
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                        : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     do {
         buffer[--pos] = static_cast<char>('0' + magnitude % 10u);
         magnitude /= 10u;

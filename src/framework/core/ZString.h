@@ -6,7 +6,7 @@
 #include "ZThing.h"
 
 class ZString : public ZThing {
-public:
+  public:
     ZString();
     ZString(const char* text);  // NOLINT: strings are made from text literals everywhere
     ZString(const ZString& other);
@@ -47,7 +47,7 @@ public:
     void setReal(double value, std::int16_t decimals);
     std::int32_t countChar(char c) const;
 
-private:
+  private:
     void take(const char* characters, std::int32_t count);
 
     char* text;

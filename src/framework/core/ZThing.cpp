@@ -41,7 +41,9 @@ void ZThing::doTimerTask() {}
 void ZThing::read(ZFile&) {}
 void ZThing::write(ZFile&) {}
 
-void* ZThing::lastAllocated() { return lastBlock; }
+void* ZThing::lastAllocated() {
+    return lastBlock;
+}
 
 void* ZThing::operator new(std::size_t size) {
     void* block = ZMemory::allocateMemory(static_cast<std::int32_t>(size), false);

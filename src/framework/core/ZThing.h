@@ -9,7 +9,7 @@ class ZClass;
 class ZFile;
 
 class ZThing {
-public:
+  public:
     ZThing();
     virtual ~ZThing();
 
@@ -62,7 +62,7 @@ public:
     // constructor (null when none).
     static void* lastAllocated();
 
-private:
+  private:
     bool onHeap;
     std::int32_t refCount;
 };

@@ -9,13 +9,13 @@
 #pragma once
 
 #ifdef __cplusplus
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string>
-#include <chrono>
-#include <thread>
 #include <iostream>
+#include <string>
+#include <thread>
 #endif
 #include <stdio.h>
 #include <stdlib.h>

@@ -109,7 +109,6 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     void setNext(ZWindow* window) { next = window; }
 
   protected:
-
     ZRectangle bounds;
 
   private:
