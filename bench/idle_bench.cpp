@@ -10,7 +10,7 @@
 #include "clock.h"
 #include "host.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using namespace platform;
 

@@ -20,7 +20,7 @@
 #include "input.h"
 #include "menus.h"
 #include "report_log.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;

@@ -10,7 +10,7 @@
 #include "host.h"
 #include "input.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 struct ReceivedMessage {
     platform::WindowHandle window;

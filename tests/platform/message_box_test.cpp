@@ -7,7 +7,7 @@
 #include "message_box.h"
 #include "messages.h"
 #include "report.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using namespace platform;
 

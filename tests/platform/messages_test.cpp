@@ -10,7 +10,7 @@
 #include "host_fixture.h"
 #include "input.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using namespace platform;
 

@@ -12,7 +12,7 @@
 #include "input.h"
 #include "menus.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 struct RecordedMessage {
     platform::WindowHandle window;

@@ -5,7 +5,7 @@
 #include "display.h"
 #include "host_fixture.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using namespace platform;
 

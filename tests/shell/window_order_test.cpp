@@ -12,7 +12,7 @@
 #include "report_log.h"
 #include "shell_fixture.h"
 #include "temp_folder.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using Strings = std::vector<std::string>;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace demo {
 

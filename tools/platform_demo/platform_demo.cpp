@@ -16,7 +16,7 @@
 #include "native_ui_demo.h"
 #include "report.h"
 #include "text.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 
 #include "ZBag.h"
 #include "ZThing.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZQTMovie;
 

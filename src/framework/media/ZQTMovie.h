@@ -6,7 +6,7 @@
 
 #include "ZFile.h"
 #include "ZGraphicElement.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZQTMovie : public ZGraphicElement {
   public:

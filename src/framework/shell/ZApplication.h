@@ -13,7 +13,7 @@
 #include "ZThing.h"
 #include "menus.h"
 #include "messages.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZControl;
 class ZWindow;

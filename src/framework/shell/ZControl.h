@@ -11,7 +11,7 @@
 #include "ZPoint.h"
 #include "ZRectangle.h"
 #include "ZThing.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZWindow;
 

@@ -12,7 +12,7 @@
 #include "ZRectangle.h"
 #include "ZString.h"
 #include "drawing.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZControl;
 class ZMenuBar;

@@ -8,7 +8,7 @@
 #include "ZBag.h"
 #include "ZThing.h"
 #include "pixels.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 class ZWindow;
 

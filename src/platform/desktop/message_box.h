@@ -3,7 +3,7 @@
 // the close box ends it. Reports (report.h) reach the user through them once the host runs
 // interactively; report.cpp writes each to standard error as well.
 #pragma once
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 
 #include "pixels.h"
 #include "rect.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 

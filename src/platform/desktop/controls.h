@@ -1,11 +1,11 @@
 // Native controls: the stand-ins for Win32's push button, automatic check box and single-line
 // rich-edit field, as child windows drawn in the Windows 95 look.
 //
-// Each control is an ordinary child window (windows.h): it is enabled, disabled, shown, hidden,
-// moved and sized with the window calls, takes the keyboard focus with setFocus, and answers the
-// messages the program dispatches to it. Keys reach a control when the program dispatches the
-// key and character messages to it (the queue addresses them to the focused window). The
-// controls never post or send notifications of their own: a program learns of a click by
+// Each control is an ordinary child window (desktop_windows.h): it is enabled, disabled, shown,
+// hidden, moved and sized with the window calls, takes the keyboard focus with setFocus, and
+// answers the messages the program dispatches to it. Keys reach a control when the program
+// dispatches the key and character messages to it (the queue addresses them to the focused window).
+// The controls never post or send notifications of their own: a program learns of a click by
 // tracking the press itself, or by reading the state afterwards.
 //
 // Before painting, a push button asks its parent with message::ControlColourButton and a check
@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <string>
 
+#include "desktop_windows.h"
 #include "fonts.h"
 #include "pixels.h"
 #include "text.h"
-#include "windows.h"
 
 namespace platform {
 

@@ -20,7 +20,7 @@
 #include "text.h"
 #include "ui_drawing.h"
 #include "ui_text.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 namespace {

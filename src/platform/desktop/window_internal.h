@@ -10,7 +10,7 @@
 #include "input.h"
 #include "pixels.h"
 #include "rect.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform::detail {
 

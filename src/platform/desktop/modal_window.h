@@ -2,7 +2,7 @@
 // boxes, the print and page-setup dialogs): made centred on the display above every window, and
 // run by their own message loop until they are answered.
 #pragma once
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform::detail {
 

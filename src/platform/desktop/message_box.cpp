@@ -13,7 +13,7 @@
 #include "messages.h"
 #include "modal_window.h"
 #include "ui_text.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 namespace {

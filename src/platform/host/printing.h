@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "drawing.h"
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 

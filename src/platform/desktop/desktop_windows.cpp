@@ -1,5 +1,5 @@
 // The platform windows: their records, geometry, order, activation, focus and pixels.
-#include "windows.h"
+#include "desktop_windows.h"
 
 #include <algorithm>
 #include <memory>

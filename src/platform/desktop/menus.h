@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <string>
 
-#include "windows.h"
+#include "desktop_windows.h"
 
 namespace platform {
 
