@@ -1,6 +1,7 @@
 // The game flow: into a game, from level to level, through a lost piece, and back to the title
 // (through the game-over picture, or after the last level through a word of congratulation).
 #include "FullScreenPictures.h"
+#include "GameAlert.h"
 #include "KolbiLevel.h"
 #include "KolbiProgress.h"
 #include "KolbiWindow.h"
@@ -58,7 +59,7 @@ void KolbiWindow::startGame() {
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
-    level->readLevel(levelNumber);
+    if (!readPlayableLevel()) return;
     level->buildLevel();
     inputTimer.start(kInputInterval);
     resetInput();
@@ -73,7 +74,7 @@ void KolbiWindow::doLifeLost() {
         return;
     }
     // The same level again, from its file: everything the piece changed is back.
-    level->readLevel(levelNumber);
+    if (!readPlayableLevel()) return;
     refillEnergy();
     level->buildLevel();
 }
@@ -84,7 +85,7 @@ void KolbiWindow::doLevelDone() {
         saveLevelProgress(levelNumber);
         ++levelNumber;
         // Lives and energy carry over; a new world's tiles come with the read.
-        level->readLevel(levelNumber);
+        if (!readPlayableLevel()) return;
         level->buildLevel();
         resetInput();
         return;
@@ -115,12 +116,7 @@ void KolbiWindow::doLevelDone() {
     }
     waitRunningIdle(kLastLifePause);
     waitForClickOrKey(kGameOverPictureTime);
-    if (gSoundManager != nullptr) gSoundManager->stopAll();
-    showFullScreenPicture("TITLED");
-    showMenuBar();
-    showMouse();
-    if (gApplication != nullptr) gApplication->flushInput();
-    levelNumber = kFirstLevel;
+    returnToTitle();
 }
 
 void KolbiWindow::doGameOver() {
@@ -128,6 +124,10 @@ void KolbiWindow::doGameOver() {
     playing = false;
     level->unloadLevel();
     showGameOverScreen();
+    returnToTitle();
+}
+
+void KolbiWindow::returnToTitle() {
     if (gSoundManager != nullptr) gSoundManager->stopAll();
     showFullScreenPicture("TITLED");
     showMenuBar();
@@ -135,6 +135,21 @@ void KolbiWindow::doGameOver() {
     // Clicks and keys given during the pictures must not reach the menus.
     if (gApplication != nullptr) gApplication->flushInput();
     levelNumber = kFirstLevel;
+}
+
+bool KolbiWindow::readPlayableLevel() {
+    if (level->readLevel(levelNumber)) return true;
+    // A damaged or missing level file: no board is built on it. The player hears what is wrong
+    // and is back on the title; the progress and the options stay as they are.
+    inputTimer.stop();
+    playing = false;
+    level->unloadLevel();
+    if (gSoundManager != nullptr) gSoundManager->stopAll();
+    showMouse();
+    if (level->getReadProblem().getLength() > 0)
+        showGameAlert("KolbiLevel::readLevel", level->getReadProblem().getText());
+    returnToTitle();
+    return false;
 }
 
 void KolbiWindow::showGameOverScreen() {

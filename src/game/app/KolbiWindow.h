@@ -134,6 +134,12 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     static void hideMouse();
     // The game-over picture and its wait (spoken title or a click, a key or 5 s).
     void showGameOverScreen();
+    // The title again after a game: sounds stopped, the title picture, the menu bar and the
+    // cursor back, pending input dropped, level 1 next.
+    void returnToTitle();
+    // readLevel of levelNumber; a level that cannot be played is refused: its alert, then the
+    // title (false).
+    bool readPlayableLevel();
 
     std::int16_t levelNumber;
     KolbiLevel* level;

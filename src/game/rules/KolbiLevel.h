@@ -40,7 +40,12 @@ class KolbiLevel : public ZThing {
     // alert "KolbiLevel::readLevel: Invalid Level." and leave the grid as it was. A missing file
     // leaves every cell Empty; so do the cells past the end of a short file. A code a level file
     // may not hold (outside Empty .. Life) reads as Empty.
-    void readLevel(std::int16_t n);
+    // Answers whether the level can be played: the whole file was read and the board keeps the
+    // rules of LevelCheck.h. Otherwise getReadProblem says what is wrong, naming the file
+    // ("Level12D.DAT is cut short (650 of 1040 bytes)"); empty after a refused number, which is
+    // reported here.
+    bool readLevel(std::int16_t n);
+    const ZString& getReadProblem() const { return readProblem; }
     // Writes the grid as level n's file (for the level compiler and editors): same format, same
     // range check ("KolbiLevel::writeLevel: Invalid Level."). Answers whether all 1,040 bytes were
     // written. The first form writes Data\Levels\Level<N>D.DAT below the current folder; the
@@ -117,4 +122,5 @@ class KolbiLevel : public ZThing {
     ZBitMap* backPicture;               // the level's background picture (held), or none
     ZSprite* cellSprites[kBoardCells];  // not held: the sprite window owns them
     std::int16_t livesToCollect;
+    ZString readProblem;  // what the last readLevel found wrong, or empty
 };

@@ -1,6 +1,7 @@
 // Level files: reading a level into the grid, and the writer the level compiler uses.
 #include "GameAlert.h"
 #include "KolbiLevel.h"
+#include "LevelCheck.h"
 #include "ZFile.h"
 #include "ZPath.h"
 #include "ZString.h"
@@ -36,23 +37,46 @@ ZString KolbiLevel::levelFileName(std::int16_t n) {
     return name;
 }
 
-void KolbiLevel::readLevel(std::int16_t n) {
+bool KolbiLevel::readLevel(std::int16_t n) {
+    readProblem = ZString();
     if (!validLevel(n)) {
         showGameAlert("KolbiLevel::readLevel", "Invalid Level.");
-        return;
+        return false;
     }
     if (worldLoader != nullptr) worldLoader(n);
     ZFile file;
     file.setName(defaultLevelPath(n));
     clearLevel();
+    ZString problem;
     file.open();
-    if (!file.isOpen()) return;  // a missing level is not reported: every cell stays Empty
-    for (int i = 0; i < kBoardCells; ++i) {
-        ObjectCode code = Empty;
-        if (!file.readLong(code)) break;  // the cells past a short file stay Empty
-        cells[i] = (code >= Empty && code <= kLastFileCode) ? code : Empty;
+    if (!file.isOpen()) {
+        // Every cell stays Empty; the game must not build a board of nothing.
+        problem = file.exists() ? "cannot be opened" : "is missing";
+    } else {
+        int read = 0;
+        for (; read < kBoardCells; ++read) {
+            ObjectCode code = Empty;
+            if (!file.readLong(code)) break;  // the cells past a short file stay Empty
+            cells[read] = (code >= Empty && code <= kLastFileCode) ? code : Empty;
+        }
+        if (read < kBoardCells) {
+            if (file.getError() == ZFile::EndOfFile) {
+                ZString bytes;
+                bytes.setInteger(static_cast<std::int32_t>(file.getSize()));
+                problem = ZString("is cut short (") + bytes + " of 1040 bytes)";
+            } else {
+                problem = "cannot be read";
+            }
+        }
+        file.close();
     }
-    file.close();
+    if (problem.getLength() == 0) {
+        BoardProblem board[kMaxBoardProblems];
+        if (findBoardProblems(cells, board) > 0) problem = describeBoardFault(board[0].fault);
+    }
+    if (problem.getLength() == 0) return true;
+    readProblem = levelFileName(n) + " " + problem + ".";
+    return false;
 }
 
 bool KolbiLevel::writeLevel(std::int16_t n) {
