@@ -154,6 +154,45 @@ TEST(ZPicture, ADamagedOrMissingPictureDrawsNothing) {
     }
 }
 
+// Every picture file that cannot be used is named once on standard error, with the reason; the
+// picture itself draws nothing, as above.
+TEST(ZPicture, EachUnusablePictureFileIsReportedOnceWithItsReason) {
+    TempFolder folder(true);
+    const std::string good = fixtures::bmpBytes(fixtures::pictureOf(5, 5, coded));
+    folder.writeBytes("Data/CUT.BMP", good.substr(0, good.size() - 9));
+    folder.writeBytes("Data/TINY.BMP", good.substr(0, 10));
+    folder.writeBytes("Data/GOOD.BMP", good);
+    testing::internal::CaptureStderr();
+    for (const char* name :
+         {"Data\\CUT.BMP", "Data\\TINY.BMP", "Data\\NONE.BMP", "Data\\CUT.BMP", "Data\\GOOD.BMP"}) {
+        ZPicture picture;
+        fromFile(picture, name).load();
+        EXPECT_EQ(picture.isLoaded(), std::string(name) == "Data\\GOOD.BMP") << name;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string base = "kolbi: " + folder.path().string() + "/Data/";
+    EXPECT_EQ(said, base + "CUT.BMP: the pixel rows are cut short\n" + base +
+                        "TINY.BMP: the file is too short to be a picture\n" + base +
+                        "NONE.BMP: the file is missing\n");
+}
+
+// A picture whose rows do not follow its colour table directly is read where its header says.
+TEST(ZPicture, ReadsTheRowsAtTheFileHeadersPixelOffset) {
+    TempFolder folder(true);
+    std::string bytes = fixtures::bmpBytes(fixtures::pictureOf(5, 5, coded));
+    const std::uint32_t rowsAt = 14 + 40;
+    bytes.insert(rowsAt, 10, '\x55');
+    bytes[10] = static_cast<char>(rowsAt + 10);
+    folder.writeBytes("GAP.BMP", bytes);
+    ZPicture picture;
+    fromFile(picture, "GAP.BMP").load();
+    ASSERT_TRUE(picture.isLoaded());
+    Target t(5, 5, ground);
+    picture.draw(t.device, ZRectangle(0, 0, 5, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(t.at(x, y), coded(x, y)) << x << ", " << y;
+}
+
 TEST(ZPicture, ResourcePicturesComeFromTheBitmapTable) {
     testsupport::DibLayout layout;
     layout.width = 2;
