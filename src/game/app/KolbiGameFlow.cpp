@@ -53,13 +53,14 @@ void KolbiWindow::startGame() {
     leavePending = false;
     if (levelNumber < kFirstLevel) levelNumber = kFirstLevel;
     if (levelNumber > kLastLevel) levelNumber = kLastLevel;
+    // Read first: a level that is refused leaves the title as it is under its alert.
+    if (!readPlayableLevel()) return;
     paused = false;
     hideMouse();
     playing = true;
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
-    if (!readPlayableLevel()) return;
     level->buildLevel();
     inputTimer.start(kInputInterval);
     resetInput();
