@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play build test test-build bench sheets deps test-deps clean format
+.PHONY: play build test test-build bench sheets deps test-deps clean format fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -27,6 +27,13 @@ test: test-build
 	cd build-test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS) --timeout 120
 
+# Fuzzing (clang, build-fuzz/): every reader of outside data for FUZZ_SECONDS each, from its
+# corpus in tests/corpus/<name>/; what reaches new code is merged back, minimised.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh --fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
+
 # Benchmarks measure; they never fail a build.
 bench: build
 	cmake --build build -j $(JOBS) --target benchmarks
@@ -41,4 +48,4 @@ format:
 	@scripts/format.sh
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

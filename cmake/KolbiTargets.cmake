@@ -10,6 +10,10 @@ function(kolbi_library name)
   add_library(${name} STATIC ${K_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${K_DEPENDS} PRIVATE ${K_PRIVATE_DEPENDS})
+  # The fuzz build: the fuzzers see, and the sanitizers check, the libraries' own code.
+  if(KOLBI_FUZZ)
+    target_compile_options(${name} PRIVATE ${KOLBI_FUZZ_COMPILE_FLAGS})
+  endif()
 endfunction()
 
 # Code above the platform may not call the C library's process, time, file or console services;

@@ -121,7 +121,8 @@ std::vector<std::pair<std::string, std::string>> damagedPictureFiles() {
     // The decoder's corpus: every damaged picture there.
     for (const auto& entry : std::filesystem::directory_iterator(KOLBI_PICTURE_CORPUS)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("valid-", 0) == 0) continue;
+        // The valid ones, and what the fuzzer added (named by the hash of its bytes).
+        if (name.rfind("valid-", 0) == 0 || name.find('.') == std::string::npos) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         out.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
     }

@@ -429,10 +429,13 @@ TEST(PictureDecoder, WritesPng) {
                                         "/nonexistent-folder/x.png"));
 }
 
-// The fuzz corpus itself: its valid pictures decode, its damaged ones do not.
+// The fuzz corpus itself: its valid pictures decode, its damaged ones do not. What the fuzzer
+// added (named by the hash of its bytes, without an extension) may be either.
 TEST(PictureDecoder, CorpusFilesDecodeAsTheirNamesSay) {
     int seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KOLBI_PICTURE_CORPUS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('.') == std::string::npos) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Picture p;
