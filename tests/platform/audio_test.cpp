@@ -350,7 +350,8 @@ TEST_F(SoundVoices, SoundFilesLoadedOrRefused) {
 }
 
 // The Data folder's sounds in the RIFF forms the strict wave reader refuses are the mixer's to
-// decode: a RIFF size past the end (cut back to the end), the extensible format, 24-bit PCM.
+// decode: a RIFF or chunk size past the end (cut back to the end), the extensible format,
+// 24-bit PCM.
 TEST_F(SoundVoices, RiffFormsTheWaveReaderRefusesAreDecodedByTheMixer) {
     TempFolder folder(true);
     Bytes cut = pcm8Wave(22050, 2205);
@@ -375,6 +376,10 @@ TEST_F(SoundVoices, RiffFormsTheWaveReaderRefusesAreDecodedByTheMixer) {
     };
     const Case cases[] = {
         {"riff size past the end", cut, 55},
+        // A data size of gigabytes: the mixer is given what the file holds, not asked for more.
+        {"data size past the end",
+         riffWave({{"fmt ", formatBody(1, 1, 11025, 8)}, {"data", pcm8Samples(441), 0xC3C39001}}),
+         40},
         {"extensible", riffWave({{"fmt ", extensible}, {"data", samples16}}), 100},
         {"24-bit", riffWave({{"fmt ", formatBody(1, 1, 22050, 24)}, {"data", samples24}}), 100},
     };

@@ -301,7 +301,10 @@ const char* readWholeFile(const std::string& path, std::vector<unsigned char>* b
 SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes, std::string* why) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    // The source is closed here, not by the mixer: asked to close it, the mixer leaves it open
+    // when the data is too short to tell its kind.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (chunk == nullptr) {
         *why = std::string("the mixer cannot decode it (") + Mix_GetError() + ")";
         return nullptr;
@@ -322,19 +325,34 @@ SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes, std::string
 }
 
 // A RIFF file: the strict reader when it takes the file and can voice its format, the mixer
-// otherwise, with a RIFF size that reaches past the end cut back to the end.
+// otherwise. For the mixer, sizes that reach past the end are cut back to the end, the RIFF
+// size and the chunk that runs over: a damaged size must not make it ask for gigabytes, and a
+// file cut short plays what it has.
 SoundVoice* decodeRiffFile(std::vector<unsigned char>& bytes, std::string* why) {
     WaveData wave;
     if (parseWave(bytes.data(), bytes.size(), &wave) && isPlayableWaveFormat(wave.format)) {
         if (SoundVoice* voice = createWaveVoice(wave)) return voice;
     }
-    if (bytes.size() >= 8) {
-        const std::uint64_t riffEnd =
-            8 + (std::uint64_t(bytes[4]) | (std::uint64_t(bytes[5]) << 8) |
-                 (std::uint64_t(bytes[6]) << 16) | (std::uint64_t(bytes[7]) << 24));
-        if (riffEnd > bytes.size()) {
-            const std::uint64_t size = bytes.size() - 8;
-            for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<unsigned char>(size >> (8 * i));
+    auto size32 = [&](std::size_t at) {
+        return std::uint64_t(bytes[at]) | (std::uint64_t(bytes[at + 1]) << 8) |
+               (std::uint64_t(bytes[at + 2]) << 16) | (std::uint64_t(bytes[at + 3]) << 24);
+    };
+    auto setSize32 = [&](std::size_t at, std::uint64_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    if (bytes.size() >= 12) {
+        std::uint64_t end = 8 + size32(4);
+        if (end > bytes.size()) {
+            end = bytes.size();
+            setSize32(4, end - 8);
+        }
+        for (std::uint64_t at = 12; at + 8 <= end;) {
+            const std::uint64_t body = size32(at + 4);
+            if (at + 8 + body > end) {
+                setSize32(at + 4, end - at - 8);
+                break;
+            }
+            at += 8 + body + (body & 1u);
         }
     }
     return decodeWithMixer(bytes, why);
