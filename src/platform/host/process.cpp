@@ -7,12 +7,32 @@
 #include <cstdio>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLBI_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLBI_LEAK_CHECK 1
+#endif
+#endif
+#ifdef KOLBI_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 
 void endProcess(int exitCode) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(exitCode);
+}
+
+void endProgram(int exitCode) {
+#ifdef KOLBI_LEAK_CHECK
+    std::fflush(stdout);
+    std::fflush(stderr);
+    __lsan_do_leak_check();  // a leak is reported and ends the process here
+#endif
+    endProcess(exitCode);
 }
 
 bool enterProgramFolder() {
