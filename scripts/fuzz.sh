@@ -38,8 +38,10 @@ trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # The object streams' error boxes unwind out of the middle of a read, leaving what it held, as
-# the program would end there: that target is run without the leak check.
+# the program would end there: that target runs without the leak checks, the fuzzer's after each
+# input and the sanitizer's at the end (the replay in make test checks every read that ends).
 declare -A extra=([stream]="-detect_leaks=0")
+declare -A sanitizer=([stream]="detect_leaks=0")
 
 for name in "${targets[@]}"; do
   # Absolute paths: the game's targets run in a game folder of their own.
@@ -50,13 +52,17 @@ for name in "${targets[@]}"; do
   mkdir -p "$corpus" "$grown" "$findings"
   parallel=()
   [ "$fuzz_jobs" -gt 1 ] && parallel=(-jobs="$fuzz_jobs" -workers="$fuzz_jobs")
+  export ASAN_OPTIONS=${sanitizer[$name]:-}
   echo "== $name: ${seconds} s from tests/corpus/$name"
   # New inputs go to the first folder, the build's; the committed corpus is only read.
   "$program" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     "${parallel[@]}" -artifact_prefix="$findings/" ${extra[$name]:-} "$grown" "$corpus"
-  # What reaches new code goes into the committed corpus, minimised; the rest is dropped.
+  # What reaches new code goes into the committed corpus, minimised: an input is kept only when
+  # it runs code no input kept before it runs (edges alone, not how often they run, so that
+  # the corpus stays small); the rest is dropped.
   before=$(find "$corpus" -type f | wc -l)
-  "$program" -merge=1 ${extra[$name]:-} "$corpus" "$grown" 2>"$build/merge-$name.log" ||
+  "$program" -merge=1 -use_counters=0 ${extra[$name]:-} "$corpus" "$grown" \
+    2>"$build/merge-$name.log" ||
     { cat "$build/merge-$name.log" >&2; exit 1; }
   after=$(find "$corpus" -type f | wc -l)
   echo "== $name: corpus $before -> $after files"
