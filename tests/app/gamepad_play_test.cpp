@@ -1,7 +1,6 @@
 // The whole program played with a pad alone, through SDL's virtual joystick: the About box, the
 // menu bar, a level steered to the exit with the d-pad and with the stick, pause, giving up
 // the piece, the game-over picture, and a pad plugged in and out during play.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "KolbiLevel.h"
 #include "KolbiSprite.h"
 #include "app_fixture.h"
-#include "clock.h"
 #include "gamepad.h"
 #include "host.h"
 #include "input.h"
@@ -46,34 +44,8 @@ bool pieceReady() {
            !piece->isAppearing() && piece->isSteerable();
 }
 
-// Pad input given from inside the program's own waits (the menu loop, dialogs): the steps run
-// in order at the display's idle pauses, each once its condition holds.
-struct PadStep {
-    std::function<bool()> when;
-    std::function<void()> action;
-};
-std::vector<PadStep> padSteps;
-std::size_t nextPadStep = 0;
-std::uint32_t lastPadStep = 0;
-
-void runPadSteps() {
-    platform::presentDisplay();
-    if (nextPadStep >= padSteps.size() || !padSteps[nextPadStep].when()) return;
-    lastPadStep = platform::clockMilliseconds();
-    padSteps[nextPadStep++].action();
-}
-
-std::function<bool()> afterPause() {
-    return [] { return platform::clockMilliseconds() - lastPadStep >= 30; };
-}
-
 class PadPlay : public AppTest {
   protected:
-    void TearDown() override {
-        platform::setIdlePauseHook(platform::presentDisplay);
-        padSteps.clear();
-        AppTest::TearDown();
-    }
     // A press and a release of a button, each taken in by the program's loop.
     void tap(int button) {
         platform::setVirtualPadButton(pad, button, true);
@@ -81,18 +53,12 @@ class PadPlay : public AppTest {
         platform::setVirtualPadButton(pad, button, false);
         pumpEvents();
     }
-    // The same from inside a wait of the program: steps for runPadSteps.
-    void tapLater(std::vector<PadStep>& steps, int button) {
+    // The same from inside a wait of the program (the menu loop, a picture): script steps.
+    void tapLater(std::vector<ScriptStep>& steps, int button) {
         steps.push_back(
-            {afterPause(), [this, button] { platform::setVirtualPadButton(pad, button, true); }});
+            {after(30), [this, button] { platform::setVirtualPadButton(pad, button, true); }});
         steps.push_back(
-            {afterPause(), [this, button] { platform::setVirtualPadButton(pad, button, false); }});
-    }
-    void runLater(std::vector<PadStep> steps) {
-        padSteps = std::move(steps);
-        nextPadStep = 0;
-        lastPadStep = platform::clockMilliseconds();
-        platform::setIdlePauseHook(runPadSteps);
+            {after(30), [this, button] { platform::setVirtualPadButton(pad, button, false); }});
     }
 
     int pad = -1;
@@ -113,12 +79,12 @@ TEST_F(PadPlay, APadAloneStartsTheGameFromTheMenusAndPlaysItToTheEnd) {
 
         // Start opens the menu bar; the d-pad goes down the File menu to "Enter Level (1)", south
         // chooses it.
-        std::vector<PadStep> steps;
+        std::vector<ScriptStep> steps;
         tapLater(steps, vk::PadStart);
         tapLater(steps, vk::PadDown);  // opens the File menu
         tapLater(steps, vk::PadDown);  // "Enter Level (1)"
         tapLater(steps, vk::PadSouth);
-        runLater(std::move(steps));
+        scriptInput(std::move(steps));
         ASSERT_TRUE(runUntil([] { return gameWindow->isPlaying(); }, 10000));
         expectPlaying(1);
         EXPECT_EQ(platform::padMapping(), platform::PadMapping::Play);
@@ -153,9 +119,9 @@ TEST_F(PadPlay, APadAloneStartsTheGameFromTheMenusAndPlaysItToTheEnd) {
                 return gameWindow->getLives() == lives - 1 || !gameWindow->isPlaying();
             }));
         }
-        std::vector<PadStep> overSteps;
+        std::vector<ScriptStep> overSteps;
         tapLater(overSteps, vk::PadSouth);
-        runLater(std::move(overSteps));
+        scriptInput(std::move(overSteps));
         ASSERT_TRUE(runUntil([] { return !gameWindow->isPlaying(); }, 20000));
         pumpEvents();
         EXPECT_EQ(gameWindow->getLevelNumber(), 1);
