@@ -65,6 +65,7 @@ struct Host {
 Host host;
 void (*closeHandler)() = nullptr;
 const HostClient* client = nullptr;
+void (*pumpHook)() = nullptr;
 
 void hostCloseRequested() {
     if (closeHandler != nullptr) {
@@ -387,6 +388,8 @@ bool backendChangeMode(int width, int height, int depth) {
 
 const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
 
+const IdleWaiter kIdleWaiter{presentDisplay, pumpHostEvents};
+
 bool startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     // No usable display: run on the dummy driver, headless.
@@ -502,10 +505,10 @@ void startHost(const char* applicationName) {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
     setDisplayBackend(&detail::kBackend);
-    setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
-    // Waits that take no messages (the game's pauses and sequences) still show each frame.
-    setIdlePauseHook(presentDisplay);
+    // Waits that take no messages (the game's pauses and sequences) still show each frame and
+    // see the keys as they are.
+    setIdleWaiter(&detail::kIdleWaiter);
     if (host.interactive && detail::client != nullptr && detail::client->report != nullptr)
         setReportPresenter(detail::client->report);
     detail::updateLayout();
@@ -515,9 +518,8 @@ void startHost(const char* applicationName) {
 void stopHost() {
     if (!host.running) return;
     if (detail::client != nullptr && detail::client->stopped != nullptr) detail::client->stopped();
-    setInputRefresher(nullptr);
     setPointerWarper(nullptr);
-    setIdlePauseHook(nullptr);
+    setIdleWaiter(nullptr);
     setDisplayBackend(nullptr);
     if (host.interactive) setReportPresenter(nullptr);
     for (SDL_Cursor*& c : host.cursors) {
@@ -575,6 +577,16 @@ void pumpHostEvents() {
         for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
     detail::applyCursor();
     host.pumping = false;
+    static bool hooked = false;  // a hook that pumps again is not re-entered
+    if (detail::pumpHook != nullptr && !hooked) {
+        hooked = true;
+        detail::pumpHook();
+        hooked = false;
+    }
+}
+
+void setHostPumpHook(void (*hook)()) {
+    detail::pumpHook = hook;
 }
 
 void presentDisplay() {
