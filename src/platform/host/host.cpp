@@ -16,6 +16,7 @@
 
 #include "clock.h"
 #include "display.h"
+#include "gamepad_internal.h"
 #include "host_client.h"
 #include "input.h"
 #include "keymap.h"
@@ -359,6 +360,7 @@ void handleEvent(const SDL_Event& e) {
             hostCloseRequested();
             break;
         default:
+            handleGamepadEvent(e, host.focused);
             break;
     }
 }
@@ -558,6 +560,7 @@ void startHost(const char* applicationName) {
             detail::createHostWindow();
         }
         if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
+        detail::startGamepads();
     } else {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
@@ -585,6 +588,7 @@ void stopHost() {
     }
     if (host.window != nullptr) SDL_DestroyWindow(host.window);
     if (host.sdlStarted && !host.interactive) SDL_DelEventWatch(detail::noteEventPushed, nullptr);
+    detail::stopGamepads();
     if (host.sdlStarted) SDL_Quit();
     host = detail::Host{};
 }
