@@ -23,8 +23,9 @@ void advanceSimulatedClock(std::uint32_t milliseconds);
 // end under the simulated clock.
 void idlePause();
 
-// Runs at the start of every idlePause. The host shows what changed on the display there, so
-// that the program's waits (which take no messages) still bring each frame to the screen.
+// Runs at the start of every idlePause. The host takes in its pending events there and shows
+// what changed on the display, so that the program's waits (which take no messages) still see
+// keys and buttons as they are and bring each frame to the screen.
 void setIdlePauseHook(void (*hook)());
 
 }  // namespace platform

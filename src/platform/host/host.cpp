@@ -485,6 +485,13 @@ bool pushEvent(SDL_Event& e) {
     return SDL_PushEvent(&e) == 1;
 }
 
+void idleHostPass() {
+    // Every wait of the program pauses here: a key released during a level's pause, a death
+    // or a full-screen picture is in the key table before the wait ends.
+    pumpHostEvents();
+    presentDisplay();
+}
+
 }  // namespace
 
 void warpHostPointer(int x, int y) {
@@ -554,8 +561,9 @@ void startHost(const char* applicationName) {
     setDisplayBackend(&detail::kBackend);
     setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
-    // Waits that take no messages (the game's pauses and sequences) still show each frame.
-    setIdlePauseHook(presentDisplay);
+    // Waits that take no messages (the game's pauses and sequences) still follow the keys and
+    // buttons and show each frame.
+    setIdlePauseHook(detail::idleHostPass);
     if (host.interactive) setReportPresenter(detail::reportPresenter);
     detail::updateLayout();
     detail::markAll();
