@@ -67,6 +67,7 @@ struct Host {
 
 Host host;
 void (*closeHandler)() = nullptr;
+void (*pumpHook)() = nullptr;
 
 void hostCloseRequested() {
     if (closeHandler != nullptr) {
@@ -434,6 +435,8 @@ bool backendChangeMode(int width, int height, int depth) {
 
 const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
 
+const IdleWaiter kIdleWaiter{presentDisplay, pumpHostEvents};
+
 void reportPresenter(ReportKind kind, const char* caption, const char* text) {
     MessageBoxIcon icon = kind == ReportKind::Warning       ? MessageBoxIcon::Warning
                           : kind == ReportKind::Information ? MessageBoxIcon::Information
@@ -483,13 +486,6 @@ Uint32 hostWindowId() {
 bool pushEvent(SDL_Event& e) {
     if (!host.sdlStarted) return false;
     return SDL_PushEvent(&e) == 1;
-}
-
-void idleHostPass() {
-    // Every wait of the program pauses here: a key released during a level's pause, a death
-    // or a full-screen picture is in the key table before the wait ends.
-    pumpHostEvents();
-    presentDisplay();
 }
 
 }  // namespace
@@ -559,11 +555,10 @@ void startHost(const char* applicationName) {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
     setDisplayBackend(&detail::kBackend);
-    setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
-    // Waits that take no messages (the game's pauses and sequences) still follow the keys and
-    // buttons and show each frame.
-    setIdlePauseHook(detail::idleHostPass);
+    // Waits that take no messages (the game's pauses and sequences) still show each frame and
+    // see the keys as they are.
+    setIdleWaiter(&detail::kIdleWaiter);
     if (host.interactive) setReportPresenter(detail::reportPresenter);
     detail::updateLayout();
     detail::markAll();
@@ -573,9 +568,8 @@ void stopHost() {
     if (!host.running) return;
     detail::forgetAllWindows();
     detail::resetQueue();
-    setInputRefresher(nullptr);
     setPointerWarper(nullptr);
-    setIdlePauseHook(nullptr);
+    setIdleWaiter(nullptr);
     setDisplayBackend(nullptr);
     if (host.interactive) setReportPresenter(nullptr);
     for (SDL_Cursor*& c : host.cursors) {
@@ -631,6 +625,16 @@ void pumpHostEvents() {
         for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
     detail::applyCursor();
     host.pumping = false;
+    static bool hooked = false;  // a hook that pumps again is not re-entered
+    if (detail::pumpHook != nullptr && !hooked) {
+        hooked = true;
+        detail::pumpHook();
+        hooked = false;
+    }
+}
+
+void setHostPumpHook(void (*hook)()) {
+    detail::pumpHook = hook;
 }
 
 void presentDisplay() {

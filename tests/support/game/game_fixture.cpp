@@ -55,7 +55,6 @@ std::size_t scriptNext = 0;
 std::uint32_t lastStepTime = 0;
 
 void runScript() {
-    platform::pumpHostEvents();
     while (scriptNext < script.size() && script[scriptNext].when()) {
         const std::size_t step = scriptNext++;
         lastStepTime = platform::clockMilliseconds();
@@ -95,7 +94,7 @@ std::vector<std::string>& GameTest::answeredAlerts() {
 void GameTest::TearDown() {
     script.clear();
     GameApplication::idleAction = nullptr;
-    platform::setInputRefresher(&platform::pumpHostEvents);
+    platform::setHostPumpHook(nullptr);
     gApplication = nullptr;
     gameWindow = nullptr;
     platform::stopHost();
@@ -120,6 +119,12 @@ void GameTest::play(const std::function<void(KolbiWindow&)>& scenario) {
     };
     application->run();
     ZApplication::releaseSingletons();
+}
+
+std::vector<std::string> boardOf(char ground, const std::vector<BoardCell>& cells) {
+    std::vector<std::string> rows(kBoardRows, std::string(kBoardColumns, ground));
+    for (const BoardCell& c : cells) rows.at(c.y).at(c.x) = c.tile;
+    return rows;
 }
 
 void GameTest::writeLevel(int n, const std::vector<std::string>& rows) {
@@ -164,7 +169,7 @@ void GameTest::scriptInput(std::vector<ScriptStep> steps) {
     script = std::move(steps);
     scriptNext = 0;
     lastStepTime = platform::clockMilliseconds();
-    platform::setInputRefresher(&runScript);
+    platform::setHostPumpHook(&runScript);
 }
 
 void GameTest::duringIdle(std::function<void()> action) {
@@ -181,10 +186,12 @@ std::uint32_t GameTest::now() {
 
 void GameTest::holdKey(int virtualKey) {
     platform::injectKey(virtualKey, true);
+    platform::pumpHostEvents();
 }
 
 void GameTest::releaseKey(int virtualKey) {
     platform::injectKey(virtualKey, false);
+    platform::pumpHostEvents();
 }
 
 void GameTest::typeKey(int virtualKey, const char* text) {
@@ -193,14 +200,17 @@ void GameTest::typeKey(int virtualKey, const char* text) {
 
 void GameTest::movePointer(int x, int y) {
     platform::injectPointerMove(x, y);
+    platform::pumpHostEvents();
 }
 
 void GameTest::holdButton(int x, int y) {
     platform::injectButton(platform::vk::LeftButton, true, x, y);
+    platform::pumpHostEvents();
 }
 
 void GameTest::releaseButton(int x, int y) {
     platform::injectButton(platform::vk::LeftButton, false, x, y);
+    platform::pumpHostEvents();
 }
 
 platform::Pixel GameTest::displayPixel(int x, int y) {
