@@ -7,6 +7,7 @@
 #include "KolbiWindow.h"
 #include "ZApplication.h"
 #include "ZFont.h"
+#include "ZGamepad.h"
 #include "ZKeyboard.h"
 #include "ZMenuManager.h"
 #include "ZMouse.h"
@@ -47,6 +48,11 @@ void dataFile(ZPath& path, const char* name, std::int32_t kind) {
 }
 }  // namespace
 
+void KolbiWindow::setPlaying(bool flag) {
+    playing = flag;
+    ZGamepad::setPlayMapping(flag);
+}
+
 void KolbiWindow::startGame() {
     levelDonePending = false;
     lifeLostPending = false;
@@ -57,7 +63,7 @@ void KolbiWindow::startGame() {
     if (!readPlayableLevel()) return;
     paused = false;
     hideMouse();
-    playing = true;
+    setPlaying(true);
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
@@ -95,7 +101,7 @@ void KolbiWindow::doLevelDone() {
     // background, then back to the title as after a game over, without the game-over picture.
     saveLevelProgress(levelNumber);
     inputTimer.stop();
-    playing = false;
+    setPlaying(false);
     {
         ZPath backPath;
         dataFile(backPath, "Back", ZPath::PictureFile);
@@ -122,7 +128,7 @@ void KolbiWindow::doLevelDone() {
 
 void KolbiWindow::doGameOver() {
     inputTimer.stop();
-    playing = false;
+    setPlaying(false);
     level->unloadLevel();
     showGameOverScreen();
     returnToTitle();
