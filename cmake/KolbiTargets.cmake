@@ -40,6 +40,7 @@ function(kolbi_test name)
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Every test of the program in one process: more time than one test gets.
   set_tests_properties(${name}.shuffled PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endfunction()

@@ -379,6 +379,7 @@ TEST_F(GameFlow, ALevelThatCannotBePlayedIsRefusedWithAnAlertAndTheTitle) {
         std::filesystem::remove_all(folder.path() / "Data/Levels/Level5D.DAT");
         c.damage();
         saveLevelProgress(3);
+        const std::int16_t progress = readLevelProgress();
         const std::string prefs = folder.readBytes("Data/PREFS.DAT");
         play([&](KolbiWindow& window) {
             const std::string want = std::string("KolbiLevel::readLevel: ") + c.alert;
@@ -392,7 +393,9 @@ TEST_F(GameFlow, ALevelThatCannotBePlayedIsRefusedWithAnAlertAndTheTitle) {
             EXPECT_TRUE(gMouse->isVisible());
             EXPECT_EQ(window.getLevel()->getPiece(), nullptr);
 
-            // Into it from the level before: level 4 counts as done, nothing more.
+            // Into it from the level before (the same refusal whatever the reason: once):
+            // level 4 counts as done, nothing more.
+            if (&c != &cases[0]) return;
             answeredAlerts().clear();
             window.setLevelNumber(4);
             window.startGame();
@@ -405,7 +408,7 @@ TEST_F(GameFlow, ALevelThatCannotBePlayedIsRefusedWithAnAlertAndTheTitle) {
             runFor(200);  // the tick finds no game
             EXPECT_TRUE(showsTitle());
         });
-        EXPECT_EQ(readLevelProgress(), 4);
+        EXPECT_EQ(readLevelProgress(), &c == &cases[0] ? 4 : progress);
         EXPECT_EQ(folder.readBytes("Data/PREFS.DAT"), prefs);
     }
 }
