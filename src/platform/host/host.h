@@ -54,6 +54,10 @@ bool writeDisplayImage(const std::string& path);
 // The display rectangles that the last presentDisplay composed and showed (empty when nothing
 // had changed). For tests of the changed-area bookkeeping.
 const std::vector<PixelRect>& lastPresentedAreas();
+// The host window's size as a window system would change it (the display's scale follows), and
+// the pixels the host window shows (empty without a window), for tests of the present.
+void resizeHostWindow(int width, int height);
+PixelView hostWindowPixels();
 
 // Test input. Each call turns into the SDL event a real device would give and is pushed into
 // SDL's own queue, so that it goes the same way as real input (through pumpHostEvents).
