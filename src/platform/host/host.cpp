@@ -49,7 +49,6 @@ struct Host {
     int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
-    bool iconSet = false;
     bool fullScreen = false;
     bool focused = true;
     bool pumping = false;
@@ -413,7 +412,7 @@ void createHostWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(host.window, 160, 120);
-    host.iconSet = setHostIcon(host.window);
+    setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     host.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
@@ -542,13 +541,6 @@ bool isHostInteractive() {
     return host.running && host.interactive;
 }
 
-void setHostTitle(const char* title) {
-    host.title = title != nullptr ? title : "";
-    if (host.window != nullptr) SDL_SetWindowTitle(host.window, host.title.c_str());
-    // The program names itself once its resources are registered: the icon may be there now.
-    if (!host.iconSet) host.iconSet = detail::setHostIcon(host.window);
-}
-
 void setHostFullScreen(bool fullScreen) {
     if (host.fullScreen == fullScreen) return;
     host.fullScreen = fullScreen;
@@ -560,9 +552,6 @@ void setHostFullScreen(bool fullScreen) {
 
 bool isHostFullScreen() {
     return host.fullScreen;
-}
-int hostScale() {
-    return host.scale;
 }
 
 void pumpHostEvents() {

@@ -28,15 +28,12 @@ bool isHostRunning();
 // True when a real video device shows the display (not the dummy driver).
 bool isHostInteractive();
 
-void setHostTitle(const char* title);
 // What closing the host window does (its close button, the desktop's quit). By default the
 // close message goes to the active window (else the front one); with no window at all the
 // process ends.
 void setHostCloseHandler(void (*handler)());
 void setHostFullScreen(bool fullScreen);
 bool isHostFullScreen();
-// The current whole-number scale of the display in the host window.
-int hostScale();
 
 // Reads pending host events into the input state (input.h) and the message queue. Called once
 // per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
