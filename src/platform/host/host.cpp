@@ -1,6 +1,6 @@
 // The SDL host: the host window, the virtual display and its composition (by the host's client,
 // host_client.h), presenting changed areas, host events into input state and the client, cursors,
-// full screen, and the test input that goes the same way as real input.
+// full screen, and the synthetic input that goes the same way as real input.
 #include "host.h"
 
 #include <SDL.h>
@@ -14,11 +14,13 @@
 #include "clock.h"
 #include "display.h"
 #include "host_client.h"
+#include "host_testing.h"
 #include "input.h"
 #include "keymap.h"
 #include "picture.h"
 #include "process.h"
 #include "report.h"
+#include "synthetic_input.h"
 
 namespace platform {
 namespace detail {
