@@ -13,6 +13,7 @@
 
 #include "clock.h"
 #include "display.h"
+#include "gamepad_internal.h"
 #include "host_client.h"
 #include "host_testing.h"
 #include "input.h"
@@ -357,6 +358,7 @@ void handleEvent(const SDL_Event& e) {
             hostCloseRequested();
             break;
         default:
+            handleGamepadEvent(e, host.focused);
             break;
     }
 }
@@ -502,6 +504,7 @@ void startHost(const char* applicationName) {
                                std::strcmp(driver, "offscreen") != 0;
             detail::createHostWindow();
         }
+        detail::startGamepads();
     } else {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
@@ -528,6 +531,7 @@ void stopHost() {
         c = nullptr;
     }
     if (host.window != nullptr) SDL_DestroyWindow(host.window);
+    detail::stopGamepads();
     if (host.sdlStarted) SDL_Quit();
     host = detail::Host{};
 }
