@@ -1,7 +1,7 @@
 // What the tests do with the desktop that the program never does: run a box or a print dialog
 // without an interactive host (headless tests answer it with synthetic input), watch it once it
-// is drawn, and find the menus' titles and items on the display. Only test programs have this folder on their include path
-// (kolbi_desktop_testing).
+// is drawn, and find the menus' titles and items on the display. Only test programs have this
+// folder on their include path (kolbi_desktop_testing).
 #pragma once
 #include "desktop_windows.h"
 #include "menus.h"
