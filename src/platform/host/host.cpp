@@ -725,6 +725,10 @@ void resizeHostWindow(int width, int height) {
     pumpHostEvents();
 }
 
+int hostScale() {
+    return host.scale;
+}
+
 PixelView hostWindowPixels() {
     SDL_Surface* surface = host.window != nullptr ? SDL_GetWindowSurface(host.window) : nullptr;
     if (surface == nullptr || surface->format->BytesPerPixel != 4) return {};

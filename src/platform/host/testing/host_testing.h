@@ -18,6 +18,8 @@ const std::vector<PixelRect>& lastPresentedAreas();
 // the pixels the host window shows (empty without a window): what the present put on screen.
 void resizeHostWindow(int width, int height);
 PixelView hostWindowPixels();
+// The whole-number scale at which the host window shows the display now.
+int hostScale();
 
 // How many times the sound device has really been opened in this process: its lifetime.
 int soundDeviceOpenings();
