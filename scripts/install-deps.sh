@@ -12,7 +12,7 @@ packages=(
 )
 # Tools for headless screenshots, document checks and the layout check; only the tests need them.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth imagemagick poppler-utils clang-format)
+  packages+=(xvfb xauth xdotool imagemagick poppler-utils clang-format)
 fi
 
 missing=()
