@@ -16,6 +16,7 @@
 #include "audio.h"
 #include "clock.h"
 #include "files.h"
+#include "host_testing.h"
 #include "report.h"
 
 namespace platform {
