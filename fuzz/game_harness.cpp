@@ -21,6 +21,7 @@
 #include "host.h"
 #include "input.h"
 #include "report.h"
+#include "synthetic_input.h"
 
 #ifndef KOLBI_DATA_DIR
 #error "KOLBI_DATA_DIR names the built Data folder"

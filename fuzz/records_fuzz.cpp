@@ -9,6 +9,7 @@
 #include "game_harness.h"
 #include "host.h"
 #include "input.h"
+#include "synthetic_input.h"
 
 const bool kFuzzWantsBuiltLevels = true;
 
