@@ -8,6 +8,7 @@
 
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
+#include "TileRules.h"
 #include "ZPoint.h"
 #include "ZSpriteWindow.h"
 #include "ZTimer.h"
@@ -21,7 +22,7 @@ class ZSpriteLayer;
 
 class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
   public:
-    static constexpr std::int32_t kFullEnergy = 200000;
+    static constexpr std::int32_t kFullEnergy = ::kFullEnergy;  // the tile table's
     static constexpr std::int32_t kLowEnergy = 50000;
     static constexpr std::int16_t kMaxLives = 13;
     static constexpr std::int16_t kStartLives = 5;
