@@ -14,13 +14,13 @@
 #include "ZOrderFormDialog.h"
 #include "ZWindowManager.h"
 #include "app_fixture.h"
+#include "desktop_windows.h"
 #include "display.h"
 #include "hex_bytes.h"
 #include "host.h"
 #include "input.h"
 #include "menus.h"
 #include "report_log.h"
-#include "desktop_windows.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;

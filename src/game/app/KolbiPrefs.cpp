@@ -11,7 +11,7 @@ constexpr std::int32_t kRecordSize = 3;
 
 ZString prefsPath() {
     ZPath path;
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName("PREFS");
     path.setExtension("DAT");
     return path.getFullPath();

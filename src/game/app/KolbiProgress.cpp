@@ -8,7 +8,7 @@
 namespace {
 ZString progressPath() {
     ZPath path;
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName("LEVL");
     path.setExtension("DAT");
     return path.getFullPath();
