@@ -67,6 +67,7 @@ struct Host {
 
 Host host;
 void (*closeHandler)() = nullptr;
+void (*pumpHook)() = nullptr;
 
 void hostCloseRequested() {
     if (closeHandler != nullptr) {
@@ -434,6 +435,8 @@ bool backendChangeMode(int width, int height, int depth) {
 
 const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
 
+const IdleWaiter kIdleWaiter{presentDisplay, pumpHostEvents};
+
 void reportPresenter(ReportKind kind, const char* caption, const char* text) {
     MessageBoxIcon icon = kind == ReportKind::Warning       ? MessageBoxIcon::Warning
                           : kind == ReportKind::Information ? MessageBoxIcon::Information
@@ -552,10 +555,10 @@ void startHost(const char* applicationName) {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
     setDisplayBackend(&detail::kBackend);
-    setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
-    // Waits that take no messages (the game's pauses and sequences) still show each frame.
-    setIdlePauseHook(presentDisplay);
+    // Waits that take no messages (the game's pauses and sequences) still show each frame and
+    // see the keys as they are.
+    setIdleWaiter(&detail::kIdleWaiter);
     if (host.interactive) setReportPresenter(detail::reportPresenter);
     detail::updateLayout();
     detail::markAll();
@@ -565,9 +568,8 @@ void stopHost() {
     if (!host.running) return;
     detail::forgetAllWindows();
     detail::resetQueue();
-    setInputRefresher(nullptr);
     setPointerWarper(nullptr);
-    setIdlePauseHook(nullptr);
+    setIdleWaiter(nullptr);
     setDisplayBackend(nullptr);
     if (host.interactive) setReportPresenter(nullptr);
     for (SDL_Cursor*& c : host.cursors) {
@@ -623,6 +625,16 @@ void pumpHostEvents() {
         for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
     detail::applyCursor();
     host.pumping = false;
+    static bool hooked = false;  // a hook that pumps again is not re-entered
+    if (detail::pumpHook != nullptr && !hooked) {
+        hooked = true;
+        detail::pumpHook();
+        hooked = false;
+    }
+}
+
+void setHostPumpHook(void (*hook)()) {
+    detail::pumpHook = hook;
 }
 
 void presentDisplay() {

@@ -37,8 +37,9 @@ bool isHostFullScreen();
 // The current whole-number scale of the display in the host window.
 int hostScale();
 
-// Reads pending host events into the input state (input.h) and the message queue. Called by
-// takeMessage and by every input query; harmless to call at any time (not re-entered).
+// Reads pending host events into the input state (input.h) and the message queue. Called once
+// per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
+// call at any time (not re-entered).
 void pumpHostEvents();
 // Composes the changed areas of the display from the windows and shows them in the host window.
 // Called by takeMessage when the queue is empty; tests call it directly.
@@ -65,5 +66,8 @@ void injectDoubleClick(int x, int y);
 void injectHostFocus(bool gained);
 // A key press and release with its typed text (text may be null), in one call.
 void injectKeyStroke(int virtualKey, const char* text);
+// Runs after every pump of the host's events (null: none): scripted input given at the moments
+// the program looks at its input.
+void setHostPumpHook(void (*hook)());
 
 }  // namespace platform
