@@ -1,6 +1,7 @@
 // The host: one SDL2 window showing the virtual display, the source of input and the sink of
 // pixels. Everything else of the platform (windows, messages, input state, reports) works
-// without it; the host only connects them to a real screen, keyboard and mouse.
+// without it; the host only connects them to a real screen, keyboard and mouse. The windows and
+// messages (the desktop) take the host's input and fill its display through host_client.h.
 //
 // The virtual display (640 x 480 at start, changed by display.h's changeDisplayMode) is shown
 // scaled by the largest whole factor that fits the host window, with black bars around.
@@ -41,7 +42,8 @@ int hostScale();
 // per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
 // call at any time (not re-entered).
 void pumpHostEvents();
-// Composes the changed areas of the display from the windows and shows them in the host window.
+// Composes the changed areas of the display (through the client) and shows them in the host
+// window.
 // Called by takeMessage when the queue is empty; tests call it directly.
 void presentDisplay();
 
