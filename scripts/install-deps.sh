@@ -7,12 +7,12 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev libfontconfig1-dev libcups2-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Tools for headless screenshots, document checks and the layout check; only the tests need them.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth imagemagick poppler-utils clang-format)
+  packages+=(xvfb xauth xdotool imagemagick poppler-utils clang-format)
 fi
 
 missing=()
