@@ -67,7 +67,9 @@ class Board {
         const long perMove = tileRule(c).steering == Steering::Pickup
                                  ? tileRule(Field).energyPerMove
                                  : tileRule(c).energyPerMove;
-        return perMove * kMovesPerCell;
+        // One more for every step, so that a walk over tiles that cost nothing still gets shorter
+        // toward the goal (two start tiles side by side would make a loop of no cost).
+        return perMove * kMovesPerCell + 1;
     }
     int heldAfter(int cell, int held) const {
         const ObjectCode c = at(cell);
@@ -151,8 +153,8 @@ class Board {
                 const TileRule& backRule = tileRule(at(back));
                 const bool pushing = backRule.steering == Steering::Carry &&
                                      backRule.pushX == 2 * kDx[d] && backRule.pushY == 2 * kDy[d];
-                if (back >= 0 && (isWalkable(back) || pushing) && land >= 0 && isWalkable(land) && runOut >= 0 &&
-                    (isWalkable(runOut) || isGoal(runOut)))
+                if (back >= 0 && (isWalkable(back) || pushing) && land >= 0 && isWalkable(land) &&
+                    runOut >= 0 && (isWalkable(runOut) || isGoal(runOut)))
                     out.push_back(Edge{Step::Jump, n, land, 0,
                                        3 * tileRule(Field).energyPerMove * kMovesPerCell, 0});
             }
@@ -204,8 +206,8 @@ std::vector<PlanNode> planRoute(const std::vector<ObjectCode>& cells, int from, 
                 if (board.isGoal(c)) continue;
                 long best = value[h][std::size_t(c)];
                 for (const Edge& e : edges[h][std::size_t(c)]) {
-                    const long rest = e.step == Step::Throw ? throwValue(e.throwCode, e.held)
-                                                            : value[e.held][std::size_t(e.to)];
+                    const long rest = e.to < 0 ? throwValue(e.throwCode, e.held)
+                                               : value[e.held][std::size_t(e.to)];
                     if (rest >= kNone) continue;
                     best = std::min(best, e.cost + rest);
                 }
@@ -226,8 +228,8 @@ std::vector<PlanNode> planRoute(const std::vector<ObjectCode>& cells, int from, 
         const Edge* best = nullptr;
         long bestValue = kNone;
         for (const Edge& e : edges[held][std::size_t(cell)]) {
-            const long rest = e.step == Step::Throw ? throwValue(e.throwCode, e.held)
-                                                    : value[e.held][std::size_t(e.to)];
+            const long rest =
+                e.to < 0 ? throwValue(e.throwCode, e.held) : value[e.held][std::size_t(e.to)];
             if (rest >= kNone) continue;
             if (e.cost + rest < bestValue) {
                 bestValue = e.cost + rest;
@@ -235,8 +237,8 @@ std::vector<PlanNode> planRoute(const std::vector<ObjectCode>& cells, int from, 
             }
         }
         if (best == nullptr) break;
-        if (best->step == Step::Throw) {
-            plan.push_back(PlanNode{best->via, Step::Throw, best->via});
+        if (best->to < 0) {
+            plan.push_back(PlanNode{best->via, best->step, best->via});
             break;  // the game decides where the piece goes on
         }
         plan.push_back(PlanNode{best->to, best->step, best->via});
