@@ -1,0 +1,79 @@
+kolbi-tape 1
+level 69
+seed 3929580112
+expert-mode off
+sound-effects on
+background-sounds on
+1422 key-down left
+1522 key-up left
+2785 key-down left
+2785 key-down down
+2852 key-up left
+2872 key-down left
+2953 key-up left
+2960 key-down left
+3004 key-up left
+3054 key-up down
+3070 key-down down
+3155 key-up down
+3158 key-down down
+3256 key-up down
+3268 key-down down
+3357 key-up down
+3378 key-down down
+3577 key-down left
+3577 key-down up
+3577 key-up down
+3677 key-up up
+3697 key-down up
+3763 key-up up
+3778 key-up left
+3785 key-down left
+3879 key-up left
+3895 key-down left
+3980 key-up left
+3983 key-down left
+4081 key-up left
+4093 key-down left
+4182 key-up left
+4203 key-down left
+4283 key-up left
+4291 key-down left
+4384 key-up left
+4401 key-down left
+4485 key-up left
+4489 key-down left
+4586 key-up left
+4599 key-down left
+4788 key-up left
+4797 key-down left
+4889 key-up left
+4907 key-down left
+4990 key-up left
+4995 key-down left
+5091 key-up left
+5105 key-down left
+5192 key-up left
+5193 key-down left
+5293 key-up left
+5303 key-down left
+5394 key-up left
+5413 key-down left
+5495 key-up left
+5501 key-down left
+5596 key-up left
+5611 key-down left
+5697 key-up left
+5699 key-down left
+5798 key-up left
+5809 key-down left
+5899 key-up left
+5919 key-down left
+6000 key-up left
+6007 key-down left
+6101 key-up left
+6117 key-down left
+7229 key-up left
+7229 key-down down
+7426 key-up down
+end finished time 8626 energy 196240 lives 5

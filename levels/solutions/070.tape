@@ -1,0 +1,85 @@
+kolbi-tape 1
+level 70
+seed 3929580112
+expert-mode off
+sound-effects on
+background-sounds on
+1444 key-down up
+1645 key-up up
+2333 key-down right
+2352 key-up right
+2355 key-down left
+2453 key-up left
+2531 key-down left
+2554 key-up left
+2575 key-down right
+2655 key-up right
+3411 key-down down
+3463 key-up down
+3653 key-down left
+3665 key-up left
+3675 key-down right
+3851 key-down down
+3867 key-up right
+3867 key-up down
+3917 key-down up
+3939 key-up up
+4995 key-down right
+4995 key-down up
+5079 key-up right
+5083 key-down left
+5180 key-up up
+5237 key-down down
+5281 key-up left
+5281 key-up down
+5567 key-down left
+5584 key-up left
+5611 key-down right
+5685 key-up right
+5700 key-down right
+5765 key-down down
+5786 key-up right
+5786 key-up down
+6095 key-down up
+6190 key-up up
+6205 key-down down
+6291 key-up down
+7635 key-down down
+7705 key-up down
+7789 key-down up
+7806 key-up up
+7877 key-down down
+7899 key-up down
+8009 key-down down
+8109 key-up down
+8933 key-down right
+8933 key-down down
+9119 key-up right
+9119 key-up down
+10121 key-down right
+10121 key-down down
+10209 key-up down
+10230 key-up right
+12101 key-down down
+12123 key-up down
+13664 key-down right
+13784 key-up right
+14136 key-down left
+14188 key-up left
+14445 key-down down
+14491 key-up down
+14554 key-down left
+14592 key-up left
+14620 key-down right
+14693 key-up right
+14708 key-down left
+14794 key-up left
+15985 key-down left
+16116 key-up left
+16127 key-down right
+16217 key-up right
+16414 key-down down
+16520 key-up down
+16523 key-down right
+16621 key-up right
+end finished time 17382 energy 159100 lives 5

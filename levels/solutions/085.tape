@@ -1,0 +1,87 @@
+kolbi-tape 1
+level 85
+seed 3929580112
+expert-mode off
+sound-effects on
+background-sounds on
+1444 key-down left
+1645 key-up left
+1651 key-down right
+1746 key-up right
+1960 key-down up
+2069 key-down right
+2150 key-up right
+2150 key-up up
+2157 key-down down
+2251 key-up down
+2466 key-down right
+2575 key-down down
+2655 key-up right
+2655 key-up down
+2663 key-down left
+2756 key-up left
+2972 key-down down
+3081 key-down left
+3160 key-up left
+3160 key-up down
+3169 key-down up
+3261 key-up up
+3456 key-down right
+3564 key-up right
+3565 key-down left
+3565 key-down up
+3665 key-up left
+3665 key-up up
+3874 key-down left
+4093 key-up left
+4533 key-down right
+4776 key-up right
+4973 key-down space
+4974 key-up space
+6139 key-down left
+6190 key-up left
+6492 key-down down
+6594 key-up down
+6601 key-down left
+6601 key-down up
+6695 key-up left
+6695 key-up up
+6888 key-down left
+6997 key-down up
+6998 key-up left
+6998 key-up up
+7019 key-down right
+7099 key-up right
+7393 key-down right
+7604 key-up right
+7789 key-down space
+7790 key-up space
+8636 key-down left
+8715 key-up left
+8868 key-down left
+9018 key-up left
+9396 key-down right
+9624 key-up right
+9901 key-down left
+9927 key-up left
+10276 key-down left
+10432 key-up left
+10869 key-down right
+11139 key-up right
+11353 key-down space
+11354 key-up space
+12519 key-down left
+12553 key-up left
+12894 key-down left
+13058 key-up left
+13487 key-down right
+13765 key-up right
+13993 key-down space
+13994 key-up space
+14840 key-down left
+14876 key-up left
+15116 key-down up
+15225 key-down left
+15280 key-up left
+15280 key-up up
+end finished time 16205 energy 183240 lives 5
