@@ -14,13 +14,13 @@
 #include "ZOrderFormDialog.h"
 #include "ZWindowManager.h"
 #include "app_fixture.h"
+#include "desktop_windows.h"
 #include "display.h"
 #include "hex_bytes.h"
 #include "host.h"
 #include "input.h"
 #include "menus.h"
 #include "report_log.h"
-#include "desktop_windows.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;
@@ -123,7 +123,7 @@ TEST_F(StartUp, ShowsTheTitleAndTheAboutBoxOnAFullScreenGameWindow) {
 
         // A first start stores the default options; the progress record waits for the menu.
         EXPECT_EQ(prefsRecord(), hexBytes("01 01 00"));
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data/LEVL.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "user/LEVL.DAT"));
         closeAboutBox();
         EXPECT_EQ(frontWindow(), gameWindow);
     });
