@@ -36,9 +36,9 @@ bench: build
 sheets: build
 	cmake --build build -j $(JOBS) --target sheets
 
-# Every C++ source of the tree, in one layout.
+# Every C++ source of the tree, in one layout (make test checks it: scripts/format.sh --check).
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@scripts/format.sh
 
 clean:
 	rm -rf build build-test

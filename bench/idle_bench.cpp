@@ -8,9 +8,9 @@
 #include <ctime>
 
 #include "clock.h"
+#include "desktop_windows.h"
 #include "host.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 using namespace platform;
 

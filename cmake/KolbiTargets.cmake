@@ -19,7 +19,11 @@ function(kolbi_forbid_system_calls name)
   target_compile_options(${name} PRIVATE -include ${KOLBI_FORBIDDEN_HEADER})
 endfunction()
 
-# kolbi_test(NAME SOURCES ... DEPENDS ...): one GoogleTest program, each test registered with CTest.
+# kolbi_test(NAME SOURCES ... DEPENDS ...): one GoogleTest program, each test registered with CTest
+# (one process per test, so each passes alone), and the whole program once more as NAME.shuffled:
+# every test in one process in a new random order each run (gtest prints the seed; rerun with
+# --gtest_shuffle --gtest_random_seed=N to get the same order), so no test relies on what
+# another left behind.
 function(kolbi_test name)
   cmake_parse_arguments(K "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${K_SOURCES})
@@ -28,4 +32,8 @@ function(kolbi_test name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${name}.shuffled PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

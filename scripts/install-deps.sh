@@ -10,9 +10,9 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# Tools for headless screenshots and document checks; only the tests need them.
+# Tools for headless screenshots, document checks and the layout check; only the tests need them.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth imagemagick poppler-utils)
+  packages+=(xvfb xauth imagemagick poppler-utils clang-format)
 fi
 
 missing=()

@@ -52,7 +52,7 @@ constexpr platform::CommandOption kOptions[] = {
 int main(int argc, char** argv) {
     const platform::CommandLineSpec commandLine{
         "kolbi", "Kolbi!, an arcade puzzle game: steer the spinning top to the exit of 100 levels.",
-        KOLBI_VERSION, kOptions, std::size(kOptions)};
+        kKolbiVersion, kOptions, std::size(kOptions)};
     const int exitCode = platform::readCommandLine(argc, argv, commandLine);
     if (exitCode >= 0) return exitCode;
 

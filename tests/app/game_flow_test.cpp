@@ -102,7 +102,7 @@ TEST_F(GameFlow, TheLastLifeEndsTheGameAfterAPauseWithTheGameOverPicture) {
         ZPath goverPath;
         goverPath.appendFolder("Data");
         goverPath.setFileName("GOVER");
-        goverPath.setExtension(0);
+        goverPath.setExtension(ZPath::PictureFile);
         ZPicture gover;
         gover.loadFile(goverPath);
         const int goverWidth = gover.getSize().getWidth(),

@@ -1,12 +1,15 @@
 // Timers under the simulated clock, the mouse, the keyboard and the machine.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ZKeyboard.h"
 #include "ZMachine.h"
 #include "ZMouse.h"
 #include "ZTimer.h"
 #include "clock.h"
 #include "display.h"
+#include "fresh_process.h"
 #include "input.h"
 
 namespace {
@@ -254,9 +257,11 @@ TEST_F(ZMachineTest, RandomNumbersFromTheInitialSeed) {
     ZMachine::setRandomSeed(saved);
 }
 
-TEST(ZMachine, AProcessStartsFromTheInitialSeed) {
-    // Nothing has drawn a number yet (the test above puts the seed back as it found it).
-    EXPECT_EQ(ZMachine::getRandomSeed(), 3929580112u);
+TEST(ZMachineDeathTest, AProcessStartsFromTheInitialSeed) {
+    // Other tests draw numbers and reseed; a fresh copy of the program has drawn none.
+    FreshProcess fresh;
+    EXPECT_EXIT(std::_Exit(ZMachine::getRandomSeed() == 3929580112u ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZMachineTest, ColoursFeaturesScreenAndBeep) {

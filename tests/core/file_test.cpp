@@ -287,16 +287,16 @@ TEST(ZPath, FullPaths) {
     EXPECT_STREQ(path.getFullPath().getText(), "Data\\Levels\\Level1D.DAT");
 
     path.clear();
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName("Back");
-    path.setExtension(0);
-    EXPECT_STREQ(path.getFullPath().getText(), "DATA\\Back.BMP");
-    path.setExtension(1);
-    EXPECT_STREQ(path.getFullPath().getText(), "DATA\\Back.WAV");
-    path.setExtension(2);
-    EXPECT_STREQ(path.getFullPath().getText(), "DATA\\Back.MOV");
-    path.setExtension(3);
-    EXPECT_STREQ(path.getFullPath().getText(), "DATA\\Back");
+    path.setExtension(ZPath::PictureFile);
+    EXPECT_STREQ(path.getFullPath().getText(), "Data\\Back.BMP");
+    path.setExtension(ZPath::SoundFile);
+    EXPECT_STREQ(path.getFullPath().getText(), "Data\\Back.WAV");
+    path.setExtension(ZPath::MovieFile);
+    EXPECT_STREQ(path.getFullPath().getText(), "Data\\Back.MOV");
+    path.setExtension(ZPath::MovieFile + 1);
+    EXPECT_STREQ(path.getFullPath().getText(), "Data\\Back");
 }
 
 // A folder name whose end the test can see.

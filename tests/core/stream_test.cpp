@@ -2,8 +2,11 @@
 // streams, which are read without going past the file's end or allocating what it cannot hold.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ZMouse.h"
 #include "clock.h"
+#include "fresh_process.h"
 #include "hex_bytes.h"
 #include "input.h"
 #include "stream_core_classes.h"
@@ -399,13 +402,17 @@ TEST_F(StreamDeathTest, AWrongOrUnknownClassInAStreamEndsTheProgram) {
 }
 
 TEST(StreamWithoutRegistryDeathTest, WritingBeforeAnyRegistrationEndsTheProgram) {
-    // Run alone, as CTest runs each test, nothing is registered yet; in a run of the whole
-    // program the other tests have filled the registry and there is nothing to see.
-    Unregistered object;
-    if (ZClass::findClassNamed("ZThing") != nullptr) GTEST_SKIP() << "registry already filled";
-    EXPECT_EQ(object.getClass(), nullptr);
-    EXPECT_EXIT(ZClass::of(object), ::testing::ExitedWithCode(0),
-                "error box: ZClass::findClass: Class Was Not Registered\\.");
+    // Before anything is registered, as at start-up: the other tests of this program fill the
+    // registry, so both checks run in a fresh copy of the program.
+    FreshProcess fresh;
+    EXPECT_EXIT(std::_Exit(Unregistered().getClass() == nullptr ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            Unregistered object;
+            ZClass::of(object);
+        },
+        ::testing::ExitedWithCode(0), "error box: ZClass::findClass: Class Was Not Registered\\.");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Pixel black = 0x000000, white = 0xFFFFFF, ground = 0x2040A0;
 struct BmpPath : ZPath {
     explicit BmpPath(const char* name) {
         setFileName(name);
-        setExtension(0);
+        setExtension(ZPath::PictureFile);
     }
 };
 

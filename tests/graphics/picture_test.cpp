@@ -95,7 +95,7 @@ TEST(ZPicture, FillsTheGameWindowWhateverItsOwnSize) {
         ZPicture picture;
         ZPath path;
         path.setFileName("FULL");
-        path.setExtension(0);
+        path.setExtension(ZPath::PictureFile);
         picture.loadFile(path);
         Target t(640, 480, ground);
         picture.draw(t.device, ZRectangle(0, 0, 640, 480));

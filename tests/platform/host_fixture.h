@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "clock.h"
+#include "desktop_windows.h"
 #include "host.h"
 #include "input.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 struct ReceivedMessage {
     platform::WindowHandle window;

@@ -2,12 +2,12 @@
 // headless and driven by injected input.
 #include <gtest/gtest.h>
 
+#include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
 #include "message_box.h"
 #include "messages.h"
 #include "report.h"
-#include "desktop_windows.h"
 
 using namespace platform;
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
 #include "input.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 using namespace platform;
 

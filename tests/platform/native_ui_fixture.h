@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include "desktop_windows.h"
 #include "host.h"
 #include "input.h"
 #include "menus.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 struct RecordedMessage {
     platform::WindowHandle window;

@@ -2,10 +2,10 @@
 // painting, and presenting only what changed.
 #include <gtest/gtest.h>
 
+#include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 using namespace platform;
 

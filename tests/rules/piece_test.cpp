@@ -14,12 +14,10 @@ namespace {
 using Rows = std::vector<std::string>;
 namespace vk = platform::vk;
 
-Rows floorWith(std::initializer_list<std::tuple<int, int, char>> cells) {
-    Rows rows(kBoardRows, std::string(kBoardColumns, '#'));
-    rows[12][0] = 'S';
-    rows[0][10] = 'X';
-    for (const auto& [x, y, c] : cells) rows[y][x] = c;
-    return rows;
+// Floor, the start at the bottom left, the exit at the top, then `cells`.
+Rows floorWith(std::vector<BoardCell> cells) {
+    cells.insert(cells.begin(), {{0, 12, 'S'}, {10, 0, 'X'}});
+    return boardOf('#', cells);
 }
 
 ZPoint positionOf(const KolbiSprite& piece) {
@@ -323,13 +321,8 @@ TEST_F(Piece, FallingIntoAGapCostsALifeAndTheLevelIsReadAgain) {
 
 TEST_F(Piece, HolesAndTeleportersMoveThePieceElsewhere) {
     // A hole entrance with one exit; a teleporter on a board whose only field is (15, 2).
-    Rows rows(kBoardRows, std::string(kBoardColumns, 'E'));
-    rows[12][0] = 'S';
-    rows[12][19] = 'X';
-    rows[5][5] = 'O';
-    rows[10][12] = 'o';
-    rows[7][3] = 'T';
-    rows[2][15] = '#';
+    const Rows rows = boardOf(
+        'E', {{0, 12, 'S'}, {19, 12, 'X'}, {5, 5, 'O'}, {12, 10, 'o'}, {3, 7, 'T'}, {15, 2, '#'}});
     playOn(rows, [&](KolbiWindow& window, KolbiSprite& piece) {
         place(piece, 4 * 32, 48 + 5 * 32, 2, 0);
         ASSERT_TRUE(runUntil([&] { return piece.getLastTile() == HoleIn; }));

@@ -17,12 +17,10 @@
 namespace {
 using Rows = std::vector<std::string>;
 
-Rows floorWith(std::initializer_list<std::tuple<int, int, char>> cells) {
-    Rows rows(kBoardRows, std::string(kBoardColumns, '#'));
-    rows[6][2] = 'S';
-    rows[6][17] = 'X';
-    for (const auto& [x, y, c] : cells) rows[y][x] = c;
-    return rows;
+// Floor, the start and the exit across the middle row, then `cells`.
+Rows floorWith(std::vector<BoardCell> cells) {
+    cells.insert(cells.begin(), {{2, 6, 'S'}, {17, 6, 'X'}});
+    return boardOf('#', cells);
 }
 
 int index(int x, int y) {
@@ -262,10 +260,7 @@ TEST_F(PlayField, RandomLocationsAreCellsHoldingTheCode) {
 using PlayFieldDeathTest = PlayField;
 
 TEST_F(PlayFieldDeathTest, ATeleporterOnABoardWithoutFieldsEndsTheProgram) {
-    Rows rows(kBoardRows, std::string(kBoardColumns, 'E'));
-    rows[6][2] = 'S';
-    rows[6][17] = 'X';
-    rows[6][4] = 'T';
+    const Rows rows = boardOf('E', {{2, 6, 'S'}, {17, 6, 'X'}, {4, 6, 'T'}});
     writeLevel(1, rows);
     EXPECT_EXIT(play([&](KolbiWindow& window) {
                     window.startGame();

@@ -4,6 +4,8 @@
 // blocks).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "ZMachine.h"
@@ -67,6 +69,22 @@ class SpriteWindowTest : public ShellTest {
         platform::presentDisplay();
         return window;
     }
+    // The scenario in a running application, on a window opened by openWindow and closed after
+    // it.
+    void onOpenWindow(const std::function<void()>& scenario) {
+        runApplication([&] {
+            openWindow();
+            scenario();
+            window->close();
+        });
+    }
+    // A new top layer of the window holding `sprites`.
+    ZSpriteLayer* addLayerOf(std::initializer_list<ZSprite*> sprites) {
+        auto* layer = new ZSpriteLayer;
+        for (ZSprite* sprite : sprites) layer->add(sprite);
+        window->addLayer(layer);
+        return layer;
+    }
     // One frame step once the frame interval has passed.
     void frame() {
         platform::advanceSimulatedClock(11);
@@ -120,12 +138,9 @@ TEST_F(SpriteWindowTest, ABorderlessWindowOverTheScreenWithBlackBuffers) {
 }
 
 TEST_F(SpriteWindowTest, FramesFollowTheFrameTimer) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* sprite = spriteOf(10, 10, frameOf(8, red));
-        auto* layer = new ZSpriteLayer;
-        layer->add(sprite);
-        window->addLayer(layer);
+        addLayerOf({sprite});
         frame();
         EXPECT_FALSE(sprite->isChanged());
         // A frame step before the interval has passed since the last does nothing.
@@ -140,17 +155,13 @@ TEST_F(SpriteWindowTest, FramesFollowTheFrameTimer) {
         EXPECT_FALSE(sprite->isChanged());
         EXPECT_EQ(composed(10, 12), sand);
         EXPECT_EQ(composed(12, 12), red);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, AMoveOfTwoPixelsIsOneCopyOfBothRectangles) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* sprite = spriteOf(100, 100, frameOf(32, blue, 4));
-        auto* layer = new ZSpriteLayer;
-        layer->add(sprite);
-        window->addLayer(layer);
+        addLayerOf({sprite});
         frame();
         EXPECT_TRUE(sameRects(presented(), {{100, 100, 32, 32}}));
         EXPECT_EQ(shown(110, 110), blue);
@@ -168,17 +179,13 @@ TEST_F(SpriteWindowTest, AMoveOfTwoPixelsIsOneCopyOfBothRectangles) {
         EXPECT_EQ(shown(106, 110), blue);
         EXPECT_EQ(shown(129, 110), blue);
         EXPECT_EQ(shown(131, 110), sand);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, AnInactiveSpriteIsErasedAtTheNextFrameAndStaysAway) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* sprite = spriteOf(200, 150, frameOf(16, red));
-        auto* layer = new ZSpriteLayer;
-        layer->add(sprite);
-        window->addLayer(layer);
+        ZSpriteLayer* layer = addLayerOf({sprite});
         frame();
         presented();
         EXPECT_EQ(shown(205, 155), red);
@@ -198,20 +205,16 @@ TEST_F(SpriteWindowTest, AnInactiveSpriteIsErasedAtTheNextFrameAndStaysAway) {
         sprite->setActive(true);
         frame();
         EXPECT_EQ(composed(205, 155), red);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, ABackgroundSpriteChangingUnderALayerSpriteDoesNotCoverIt) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* tile = spriteOf(64, 64, frameOf(32, red));
         tile->addFrame(frameOf(32, green));
         window->addBackSprite(tile);
         ZSprite* piece = spriteOf(80, 80, frameOf(32, blue, 4));
-        auto* layer = new ZSpriteLayer;
-        layer->add(piece);
-        window->addLayer(layer);
+        addLayerOf({piece});
         frame();
         presented();
         EXPECT_EQ(shown(90, 90), blue);
@@ -229,17 +232,13 @@ TEST_F(SpriteWindowTest, ABackgroundSpriteChangingUnderALayerSpriteDoesNotCoverI
         EXPECT_EQ(shown(90, 90), blue);
         // The background holds the tile's new frame, not the piece.
         EXPECT_EQ(window->getBackground().getImagePixels().row(90)[90], green);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, ThePhasesRunOnlyInTurn) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* sprite = spriteOf(10, 10, frameOf(8, red));
-        auto* layer = new ZSpriteLayer;
-        layer->add(sprite);
-        window->addLayer(layer);
+        ZSpriteLayer* layer = addLayerOf({sprite});
 
         window->composeSprites();  // out of turn
         window->showSprites();
@@ -270,21 +269,15 @@ TEST_F(SpriteWindowTest, ThePhasesRunOnlyInTurn) {
         frame();
         EXPECT_EQ(composed(42, 42), green);
         EXPECT_EQ(composed(12, 12), red);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, ALaterLayerIsDrawnAboveAnEarlierOne) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* low = spriteOf(50, 50, frameOf(20, red));
         ZSprite* high = spriteOf(60, 60, frameOf(20, green));
-        auto* first = new ZSpriteLayer;
-        auto* second = new ZSpriteLayer;
-        first->add(low);
-        second->add(high);
-        window->addLayer(first);
-        window->addLayer(second);
+        addLayerOf({low});
+        addLayerOf({high});
         frame();
         EXPECT_EQ(composed(65, 65), green);
         EXPECT_EQ(composed(55, 55), red);
@@ -296,13 +289,11 @@ TEST_F(SpriteWindowTest, ALaterLayerIsDrawnAboveAnEarlierOne) {
         EXPECT_EQ(composed(71, 71), green);
         EXPECT_EQ(composed(53, 53), red);
         EXPECT_EQ(composed(51, 51), sand);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, BackgroundSpritesAnimateFromTheirCountdownsAndCanBeRemoved) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* tile = spriteOf(0, 0, frameOf(32, red));
         tile->addFrame(frameOf(32, green));
         tile->setFramePeriod(2);
@@ -323,18 +314,14 @@ TEST_F(SpriteWindowTest, BackgroundSpritesAnimateFromTheirCountdownsAndCanBeRemo
         EXPECT_EQ(window->getBackSprites().getAt(0), other);
         window->removeAllBackSprites();
         EXPECT_EQ(window->getBackSprites().getCount(), 0);
-        window->close();
     });
 }
 
 TEST_F(SpriteWindowTest, RedrawAllRepaintsTheWholeSceneAndAdvancesDueSteps) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         ZSprite* sprite = spriteOf(300, 200, frameOf(10, red));
         sprite->addFrame(frameOf(10, green));
-        auto* layer = new ZSpriteLayer;
-        layer->add(sprite);
-        window->addLayer(layer);
+        addLayerOf({sprite});
         frame();
         presented();
 
@@ -365,15 +352,13 @@ TEST_F(SpriteWindowTest, RedrawAllRepaintsTheWholeSceneAndAdvancesDueSteps) {
         pumpEvents();
         EXPECT_EQ(shown(5, 5), blue);
         EXPECT_EQ(shown(305, 205), sprite->getFrame() == 1 ? green : red);
-        window->close();
     });
 }
 
 // The game's load: 260 background cells, about 30 of them animated, and a masked 32 x 32 piece
 // moving over them.
 TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
-    runApplication([&] {
-        openWindow();
+    onOpenWindow([&] {
         for (int cell = 0; cell < 260; ++cell) {
             ZSprite* tile = spriteOf(32 * (cell % 20), 48 + 32 * (cell / 20), frameOf(32, red));
             if (cell % 9 == 0) {
@@ -384,10 +369,7 @@ TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
         }
         ZSprite* piece = spriteOf(100, 100, frameOf(32, blue, 3));
         ZSprite* icon = spriteOf(600, 10, frameOf(16, green));
-        auto* layer = new ZSpriteLayer;
-        layer->add(piece);
-        layer->add(icon);
-        window->addLayer(layer);
+        addLayerOf({piece, icon});
         // The same frames twice: the first run sets up whatever is made on first use.
         const auto frames = [&] {
             for (int i = 0; i < 100; ++i) {
@@ -403,7 +385,6 @@ TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
         frames();
         EXPECT_EQ(stopCountingAllocations(), 0);
         EXPECT_EQ(platform::allocatedBlockCount(), blocks);
-        window->close();
     });
 }
 

@@ -7,12 +7,12 @@
 #include "ZMenuManager.h"
 #include "ZMenuWindow.h"
 #include "ZReport.h"
+#include "desktop_windows.h"
 #include "display.h"
 #include "picture.h"
 #include "report_log.h"
 #include "shell_fixture.h"
 #include "temp_folder.h"
-#include "desktop_windows.h"
 
 using Strings = std::vector<std::string>;
 

@@ -271,9 +271,9 @@ TEST_F(ShellTest, ALabelledFieldLaysOutItsMembersAndGivesPressesToTheField) {
         // The label is a static text: a press on it is the composite's own.
         std::int32_t part = 0;
         EXPECT_EQ(dialog->findControl(ZPoint(20, 110), part), name);
-        EXPECT_EQ(part, 130);
+        EXPECT_EQ(part, ZControl::InsideControl);
         EXPECT_EQ(dialog->findControl(ZPoint(150, 110), part), name);
-        EXPECT_EQ(part, 256);
+        EXPECT_EQ(part, ZControl::EditField);
         pressReleasedByPolling(*dialog, 150, 110, 20);
         EXPECT_EQ(gApplication->getTarget(), name->getField());
         EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl ? 256"}));

@@ -311,7 +311,7 @@ TEST_F(OrderFormTest, PrintPutsTheOrderOnOnePdfPageAndClosesTheForm) {
         ZOrderFormDialog* form = openForm();
         fillIn(*form);
         form->getCopies()->setValue(3);
-        form->doControl(form->getCopies(), 257);  // as after a step of its arrows
+        form->doControl(form->getCopies(), ZControl::UpArrow);  // as after a step of its arrows
         EXPECT_EQ(form->getTotalText()->getText(), ZString("Total: $60.00"));
         form->getRegister()->setChecked(1);
         EXPECT_TRUE(pressPrintAndReadNotes().empty());

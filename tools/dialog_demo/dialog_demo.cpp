@@ -80,7 +80,7 @@ class ControlsDialog : public ZDialog {
         ZPath path;
         path.appendFolder("Data");
         path.setFileName("PREFS");
-        path.setExtension(0);
+        path.setExtension(ZPath::PictureFile);
         ZPicture header;
         header.loadFile(path);
         picture->setPicture(header);

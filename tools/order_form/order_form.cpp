@@ -55,7 +55,8 @@ void fillIn(ZOrderFormDialog& form) {
     };
     for (const auto& [field, text] : fields) field->getField()->setText(text);
     form.getCopies()->setValue(3);
-    form.doControl(form.getCopies(), 257);  // the prices follow, as after a step of the arrows
+    form.doControl(form.getCopies(),
+                   ZControl::UpArrow);  // the prices follow, as after a step of the arrows
     form.getCardType()->setSelected(1);
     form.getRegister()->setChecked(1);
 }

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "messages.h"
 #include "desktop_windows.h"
+#include "messages.h"
 
 namespace demo {
 

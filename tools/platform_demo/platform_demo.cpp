@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "clock.h"
+#include "desktop_windows.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "game_resources.h"
@@ -16,7 +17,6 @@
 #include "native_ui_demo.h"
 #include "report.h"
 #include "text.h"
-#include "desktop_windows.h"
 
 using namespace platform;
 

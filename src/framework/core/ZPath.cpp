@@ -38,13 +38,13 @@ void ZPath::setExtension(const ZString& text) {
 void ZPath::setExtension(std::int32_t fileKind) {
     extension.clear();
     switch (fileKind) {
-        case 0:
+        case PictureFile:
             extension = "BMP";
             break;
-        case 1:
+        case SoundFile:
             extension = "WAV";
             break;
-        case 2:
+        case MovieFile:
             extension = "MOV";
             break;
         default:

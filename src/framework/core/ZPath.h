@@ -19,7 +19,10 @@ class ZPath : public ZThing {
     // A heap string is shared by the folder list; any other is stored as a heap copy.
     void appendFolder(const ZString& folder);
     void setExtension(const ZString& extension);
-    // Kind 0 "BMP", 1 "WAV", 2 "MOV"; any other kind leaves the extension empty.
+    // The built-in file kinds, numbered as in the file-kind table the application registers.
+    enum FileKind : std::int32_t { PictureFile = 0, SoundFile = 1, MovieFile = 2 };
+    // PictureFile "BMP", SoundFile "WAV", MovieFile "MOV"; any other kind leaves the extension
+    // empty.
     void setExtension(std::int32_t fileKind);
     void clear();
     // volume ":\", each folder and "\", the file name, "." and the extension.

@@ -11,9 +11,9 @@
 #include "ZBag.h"
 #include "ZString.h"
 #include "ZThing.h"
+#include "desktop_windows.h"
 #include "menus.h"
 #include "messages.h"
-#include "desktop_windows.h"
 
 class ZControl;
 class ZWindow;

@@ -34,7 +34,7 @@ class ZControl : public ZThing {
     ~ZControl() override;
 
     virtual void setBounds(const ZRectangle& rect);
-    // Inside the bounds: part 130 and true; else part 0 and false. `point` is in window
+    // Inside the bounds: InsideControl and true; else NoPart and false. `point` is in window
     // coordinates.
     virtual bool hitTest(const ZPoint& point, std::int32_t& part);
     virtual bool tracksItself();

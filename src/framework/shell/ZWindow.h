@@ -11,8 +11,8 @@
 #include "ZPoint.h"
 #include "ZRectangle.h"
 #include "ZString.h"
-#include "drawing.h"
 #include "desktop_windows.h"
+#include "drawing.h"
 
 class ZControl;
 class ZMenuBar;

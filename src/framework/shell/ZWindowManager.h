@@ -7,8 +7,8 @@
 
 #include "ZBag.h"
 #include "ZThing.h"
-#include "pixels.h"
 #include "desktop_windows.h"
+#include "pixels.h"
 
 class ZWindow;
 

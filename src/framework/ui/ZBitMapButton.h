@@ -12,7 +12,7 @@ class ZBitMapButton : public ZControl {
     ~ZBitMapButton() override;
 
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
-    // Part 130 draws the pressed image (when there is one).
+    // InsideControl draws the pressed image (when there is one).
     void hilite(std::int32_t part, const ZPoint& point) override;
     // The normal image again.
     void unhilite(std::int32_t part, const ZPoint& point) override;

@@ -1,5 +1,5 @@
 // ZButton: a push button, a native child window of its dialog with a title. A press on it goes
-// through the application's press protocol and reaches the window as doControl(button, 10);
+// through the application's press protocol and reaches the window as doControl(button, ButtonBody);
 // Enter on a focused button presses it visibly for 200 ms; the arrow keys and Tab move the
 // application's target from it.
 #pragma once
@@ -13,7 +13,7 @@ class ZButton : public ZControl {
     ZButton();
     ~ZButton() override;
 
-    // Part 10 on a button with its native window, 130 on one without.
+    // ButtonBody on a button with its native window, InsideControl on one without.
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
     // The native pressed state on (and the focus to it), once per change of part.
     void hilite(std::int32_t part, const ZPoint& point) override;

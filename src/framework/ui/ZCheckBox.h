@@ -1,6 +1,6 @@
 // ZCheckBox: a check box, a native child window with a title and a check mark. A press reaches
-// the window as doControl(check box, 11) and the window decides what the press does (the box
-// does not toggle itself); a typed character toggles a focused box without telling the window.
+// the window as doControl(check box, CheckBoxBody) and the window decides what the press does (the
+// box does not toggle itself); a typed character toggles a focused box without telling the window.
 #pragma once
 #include <cstdint>
 
@@ -12,7 +12,7 @@ class ZCheckBox : public ZControl {
     ZCheckBox();
     ~ZCheckBox() override;
 
-    // Part 11 on a box with its native window, 130 on one without.
+    // CheckBoxBody on a box with its native window, InsideControl on one without.
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
     void hilite(std::int32_t part, const ZPoint& point) override;
     void unhilite(std::int32_t part, const ZPoint& point) override;

@@ -47,8 +47,8 @@ class ZDialog : public ZWindow {
     virtual void setCancelButton(ZButton* button);
 
     // The button shown pressed for 200 ms (a busy wait: no events are handled meanwhile), then
-    // released, then its window's doControl(button, 10); a button on no window reports to this
-    // dialog.
+    // released, then its window's doControl(button, ButtonBody); a button on no window reports to
+    // this dialog.
     void flashButton(ZButton* button);
     // Places the dialog so that its outer frame is centred on the screen.
     void centerOnScreen();

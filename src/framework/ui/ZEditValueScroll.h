@@ -15,7 +15,7 @@ class ZEditValueScroll : public ZControl {
     ZEditValueScroll();
     ~ZEditValueScroll() override;
 
-    // 256 the field, 257 the up arrow, 258 the down arrow, 130 elsewhere in the bounds.
+    // EditField the field, UpArrow and DownArrow the arrows, InsideControl elsewhere in the bounds.
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
     // The arrows repeat while held.
     bool isContinuous(std::int32_t part) override;

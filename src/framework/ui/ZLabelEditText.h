@@ -13,7 +13,7 @@ class ZLabelEditText : public ZControl {
     ZLabelEditText();
     ~ZLabelEditText() override;
 
-    // 256 on the field, 130 elsewhere in the bounds.
+    // EditField on the field, InsideControl elsewhere in the bounds.
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
     // The field's: its whole text selected.
     void activate() override;

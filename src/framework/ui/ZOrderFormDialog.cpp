@@ -51,7 +51,7 @@ void loadBanner(ZPicture& picture) {
     ZPath path;
     path.appendFolder("Data");
     path.setFileName("ORDERDLG");
-    path.setExtension(0);
+    path.setExtension(ZPath::PictureFile);
     picture.loadFile(path);
 }
 

@@ -16,7 +16,7 @@ class ZPopupMenu : public ZControl {
     ZPopupMenu();
     ~ZPopupMenu() override;
 
-    // 1 the label, 2 the item box, 130 elsewhere in the bounds.
+    // PopupLabel the label, PopupItem the item box, InsideControl elsewhere in the bounds.
     bool hitTest(const ZPoint& point, std::int32_t& part) override;
     bool tracksItself() override;
     // The label, the white item box with its sunken frame, the item's text, the focus and the

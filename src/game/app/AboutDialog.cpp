@@ -39,7 +39,7 @@ void AboutDialog::open() {
     ZPath path;
     path.appendFolder("Data");
     path.setFileName("ABOUT");
-    path.setExtension(0);  // pictures
+    path.setExtension(ZPath::PictureFile);
     openWithPicture(true, path.getFullPath());
 }
 

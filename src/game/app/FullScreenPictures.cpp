@@ -22,7 +22,7 @@ void showFullScreenPicture(const ZString& name) {
     ZPath path;
     path.appendFolder("Data");
     path.setFileName(name);
-    path.setExtension(0);
+    path.setExtension(ZPath::PictureFile);
     ZPicture picture;
     picture.loadFile(path);
     picture.draw(gameWindow->getBackground(), ZRectangle(0, 0, 640, 480));

@@ -20,9 +20,9 @@ namespace {
 // The picture that tells that the data folder is where it belongs.
 ZString titlePicturePath() {
     ZPath path;
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName("TITLED");
-    path.setExtension(0);  // pictures
+    path.setExtension(ZPath::PictureFile);
     return path.getFullPath();
 }
 
@@ -162,7 +162,7 @@ void KolbiApplication::doAboutItem() {
     ZPath path;
     path.appendFolder("Data");
     path.setFileName("ABOUT");
-    path.setExtension(0);
+    path.setExtension(ZPath::PictureFile);
     auto* about = new AboutDialog();
     about->openWithPicture(true, path.getFullPath());
 }

@@ -95,7 +95,7 @@ void KolbiWindow::doLevelDone() {
     playing = false;
     {
         ZPath backPath;
-        dataFile(backPath, "Back", 0);
+        dataFile(backPath, "Back", ZPath::PictureFile);
         ZPicture back;
         back.loadFile(backPath);
         back.draw(getBackground(), ZRectangle(0, 0, 640, 480));
@@ -142,7 +142,7 @@ void KolbiWindow::showGameOverScreen() {
     fillRect(area, standardColors().black);
     {
         ZPath picturePath;
-        dataFile(picturePath, "GOVER", 0);
+        dataFile(picturePath, "GOVER", ZPath::PictureFile);
         ZPicture picture;
         picture.loadFile(picturePath);
         ZRectangle place(0, 0, picture.getSize().getWidth(), picture.getSize().getHeight());
@@ -160,7 +160,7 @@ void KolbiWindow::showGameOverScreen() {
     }
     // The spoken title: until it ends, or a click or a key (one still held ends it at once).
     ZPath soundPath;
-    dataFile(soundPath, "GAMEOVER", 1);
+    dataFile(soundPath, "GAMEOVER", ZPath::SoundFile);
     auto* spoken = assign(new ZSound());
     spoken->setFile(soundPath.getFullPath());
     spoken->play();

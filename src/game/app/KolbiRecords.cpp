@@ -27,7 +27,7 @@ ZString userPath(const char* name) {
 
 ZString dataFolderPath(const char* name) {
     ZPath path;
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName(name);
     path.setExtension("DAT");
     return path.getFullPath();

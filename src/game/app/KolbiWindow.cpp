@@ -36,7 +36,7 @@ void dataPath(ZPath& path, const char* folder, const ZString& name) {
     path.appendFolder("Data");
     if (folder != nullptr) path.appendFolder(folder);
     path.setFileName(name);
-    path.setExtension(0);  // pictures
+    path.setExtension(ZPath::PictureFile);
 }
 
 // One frame from a picture and its mask ("<name>M").

@@ -34,7 +34,7 @@ ZSpriteFrame* loadTile(const ZString& worldFolder, const ZString& name) {
     path.appendFolder("Data");
     path.appendFolder(worldFolder);
     path.setFileName(name);
-    path.setExtension(0);
+    path.setExtension(ZPath::PictureFile);
     auto* frame = new ZSpriteFrame();
     frame->loadPicture(path);  // tiles are opaque: no mask
     return frame;

@@ -43,9 +43,9 @@ PrefsDialog::PrefsDialog()
     header = assign(new ZPictureControl());
     header->setBounds(ZRectangle(0, 0, 300, 50));
     ZPath path;
-    path.appendFolder("DATA");
+    path.appendFolder("Data");
     path.setFileName("PREFS");
-    path.setExtension(0);  // pictures
+    path.setExtension(ZPath::PictureFile);
     ZPicture picture;
     picture.loadFile(path);
     header->setPicture(picture);

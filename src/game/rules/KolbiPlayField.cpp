@@ -156,7 +156,7 @@ void KolbiLevel::buildLevel() {
     ZPath path;
     path.appendFolder("Data");
     path.setFileName("Back");
-    path.setExtension(0);
+    path.setExtension(ZPath::PictureFile);
     auto* picture = new ZBitMap();
     picture->loadPicture(path);
     backPicture = unassign(backPicture);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"
 #include "host.h"
@@ -13,7 +14,6 @@
 #include "messages.h"
 #include "modal_window.h"
 #include "ui_text.h"
-#include "desktop_windows.h"
 
 namespace platform {
 namespace {

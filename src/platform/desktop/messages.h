@@ -9,9 +9,9 @@
 #pragma once
 #include <cstdint>
 
+#include "desktop_windows.h"
 #include "pixels.h"
 #include "rect.h"
-#include "desktop_windows.h"
 
 namespace platform {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"
 #include "fonts.h"
@@ -20,7 +21,6 @@
 #include "text.h"
 #include "ui_drawing.h"
 #include "ui_text.h"
-#include "desktop_windows.h"
 
 namespace platform {
 namespace {

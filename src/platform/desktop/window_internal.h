@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop_windows.h"
 #include "input.h"
 #include "pixels.h"
 #include "rect.h"
-#include "desktop_windows.h"
 
 namespace platform::detail {
 

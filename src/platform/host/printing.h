@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
 #include "desktop_windows.h"
+#include "drawing.h"
 
 namespace platform {
 

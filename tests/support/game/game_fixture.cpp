@@ -124,6 +124,12 @@ void GameTest::play(const std::function<void(KolbiWindow&)>& scenario) {
     ZApplication::releaseSingletons();
 }
 
+std::vector<std::string> boardOf(char ground, const std::vector<BoardCell>& cells) {
+    std::vector<std::string> rows(kBoardRows, std::string(kBoardColumns, ground));
+    for (const BoardCell& c : cells) rows.at(c.y).at(c.x) = c.tile;
+    return rows;
+}
+
 void GameTest::writeLevel(int n, const std::vector<std::string>& rows) {
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kBoardRows));
     KolbiLevel level;

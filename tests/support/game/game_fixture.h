@@ -24,6 +24,16 @@ inline void PrintTo(const ZPoint& point, std::ostream* out) {
     *out << "(" << point.getX() << ", " << point.getY() << ")";
 }
 
+// A cell of a test board: its column, its row and its level-legend character.
+struct BoardCell {
+    int x;
+    int y;
+    char tile;
+};
+// 13 rows of 20 characters for GameTest::writeLevel: `ground` everywhere, then `cells` in order
+// (a later cell over an earlier one).
+std::vector<std::string> boardOf(char ground, const std::vector<BoardCell>& cells);
+
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
