@@ -2,7 +2,9 @@
 # only what it states, so a header from a folder it does not depend on is simply not found.
 #
 # Layering, lowest first (each may use the ones before it):
-#   platform -> core -> graphics -> media -> shell -> ui -> rules -> app
+#   host -> desktop -> core -> graphics -> media -> shell -> ui -> rules -> app
+# host and desktop are the platform (src/platform): the desktop links the host alone, core and
+# graphics link only the host, and the desktop comes in with media (movies play in a window).
 #
 # kolbi_library(NAME folder SOURCES ... DEPENDS ...)
 function(kolbi_library name)

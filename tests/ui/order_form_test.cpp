@@ -21,7 +21,7 @@
 #include "display.h"
 #include "game_resources.h"
 #include "pdf_tools.h"
-#include "printing.h"
+#include "print_dialogs.h"
 #include "temp_folder.h"
 #include "ui_fixture.h"
 

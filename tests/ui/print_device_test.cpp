@@ -10,7 +10,7 @@
 #include "ZString.h"
 #include "ZText.h"
 #include "pdf_tools.h"
-#include "printing.h"
+#include "print_dialogs.h"
 #include "report_log.h"
 #include "temp_folder.h"
 

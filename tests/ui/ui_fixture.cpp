@@ -9,13 +9,12 @@
 #include "input.h"
 
 namespace {
-int queriesBeforeRelease = 0;
+int pumpsBeforeRelease = 0;
 ZPoint releasePoint;
 
-void releasingRefresher() {
-    platform::pumpHostEvents();
-    if (queriesBeforeRelease > 0 && --queriesBeforeRelease == 0) {
-        platform::setInputRefresher(&platform::pumpHostEvents);
+void releaseAfterPumps() {
+    if (pumpsBeforeRelease > 0 && --pumpsBeforeRelease == 0) {
+        platform::setHostPumpHook(nullptr);
         platform::injectButton(platform::vk::LeftButton, false, releasePoint.getX(),
                                releasePoint.getY());
         platform::pumpHostEvents();
@@ -120,15 +119,15 @@ void clickAt(ZWindow& window, int x, int y) {
     pressAndDrag(at, {}, 2);
 }
 
-void pressReleasedByPolling(ZWindow& window, int x, int y, int queries) {
+void pressReleasedByPolling(ZWindow& window, int x, int y, int pumps) {
     ZPoint at(x, y);
     window.localToScreen(at);
     platform::injectPointerMove(at.getX(), at.getY());
     platform::injectButton(platform::vk::LeftButton, true, at.getX(), at.getY());
     platform::pumpHostEvents();
     releasePoint = at;
-    queriesBeforeRelease = queries;
-    platform::setInputRefresher(&releasingRefresher);
+    pumpsBeforeRelease = pumps;
+    platform::setHostPumpHook(&releaseAfterPumps);
     ShellTest::pumpEvents();
-    platform::setInputRefresher(&platform::pumpHostEvents);
+    platform::setHostPumpHook(nullptr);
 }

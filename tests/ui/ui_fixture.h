@@ -47,10 +47,10 @@ void pressAndDrag(ZPoint from, std::vector<ZPoint> path, int holdPasses = 0,
 // A press and release at a window-local point, held for a few passes.
 void clickAt(ZWindow& window, int x, int y);
 
-// A press at a window-local point whose release comes after `queries` more looks at the input
-// state, wherever they are made (also inside loops that handle no messages, such as an edit
+// A press at a window-local point whose release comes after `pumps` more readings of the host's
+// events, wherever they are made (also inside loops that handle no messages, such as an edit
 // field following a drag); then what follows is handled.
-void pressReleasedByPolling(ZWindow& window, int x, int y, int queries);
+void pressReleasedByPolling(ZWindow& window, int x, int y, int pumps);
 
 // Runs `step` once in the first idle pass from now (inside whatever loop runs then).
 void onNextIdle(std::function<void()> step);

@@ -22,7 +22,7 @@
 #include "ZPopupMenu.h"
 #include "game_resources.h"
 #include "host.h"
-#include "printing.h"
+#include "print_dialogs.h"
 #include "process.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "ZGDevice.h"
 #include "ZRectangle.h"
-#include "printing.h"
+#include "print_dialogs.h"
 
 class ZPrintDevice : public ZGDevice {
   public:

@@ -658,7 +658,7 @@ void markWindowDrawn(WindowHandle handle, const PixelRect& area) {
     if (w == nullptr || !detail::isShownOnDisplay(*w)) return;
     PixelRect c = detail::screenClientRect(*w);
     PixelRect r = intersectRects(offsetRect(area, c.left, c.top), c);
-    if (!r.empty()) detail::markDisplayChanged(r);
+    if (!r.empty()) markDisplayChanged(r);
 }
 
 void redrawFrame(WindowHandle handle) {

@@ -397,6 +397,9 @@ WindowHandle windowToPaint(WindowHandle filter) {
 
 std::uint32_t lastPresentTime = 0;
 
+// The host's input and display reach the queue and the windows from the program's start.
+[[maybe_unused]] const bool connectedToHost = (connectDesktopToHost(), true);
+
 }  // namespace
 
 void queueMouseInput(MouseAction action, int button, int x, int y, int clicks) {

@@ -1,9 +1,6 @@
 // The print and page-setup dialogs: modal platform windows in the Windows 95 look (group frames,
 // a list of printers, a file name field, paper choices, OK and Cancel), each running its own
 // message loop as a message box does.
-#include <cairo.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,7 +14,8 @@
 #include "input.h"
 #include "messages.h"
 #include "modal_window.h"
-#include "printing.h"
+#include "print_dialogs.h"
+#include "smooth_shapes.h"
 #include "text.h"
 #include "ui_drawing.h"
 #include "ui_text.h"
@@ -103,35 +101,11 @@ void drawButton(PixelView v, const Button& b, bool isDefault, bool focused) {
 void drawRadio(PixelView v, int x, int y, bool chosen) {
     PixelView area = subView(v, PixelRect{x, y, 12, 12});
     if (area.empty() || area.width < 12 || area.height < 12) return;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(area.pixels), CAIRO_FORMAT_RGB24, 12, 12,
-        area.stride * static_cast<int>(sizeof(Pixel)));
-    cairo_t* cr = cairo_create(s);
-    auto colour = [&](Pixel p) {
-        cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
-                             (p & 0xFF) / 255.0);
-    };
-    cairo_set_line_width(cr, 1.0);
     // Upper left half dark, lower right half light, as the 3D edge.
-    colour(kWhite);
-    cairo_arc(cr, 6, 6, 5.5, -0.25 * M_PI, 0.75 * M_PI);
-    cairo_stroke(cr);
-    colour(kShadow);
-    cairo_arc(cr, 6, 6, 5.5, 0.75 * M_PI, 1.75 * M_PI);
-    cairo_stroke(cr);
-    colour(kWhite);
-    cairo_arc(cr, 6, 6, 4.2, 0, 2 * M_PI);
-    cairo_fill(cr);
-    if (chosen) {
-        colour(kBlack);
-        cairo_arc(cr, 6, 6, 2.0, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    cairo_surface_destroy(s);
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 12; ++c) area.row(r)[c] &= 0x00FFFFFFu;
+    strokeSmoothArc(area, 6, 6, 5.5, -0.25 * M_PI, 0.75 * M_PI, kWhite);
+    strokeSmoothArc(area, 6, 6, 5.5, 0.75 * M_PI, 1.75 * M_PI, kShadow);
+    fillSmoothCircle(area, 6, 6, 4.2, kWhite);
+    if (chosen) fillSmoothCircle(area, 6, 6, 2.0, kBlack);
 }
 
 // --- text of the file field: code points, shown in code page 1252, written out as UTF-8 ---
@@ -481,11 +455,6 @@ bool runDialog(Dialog& dialog, const char* title, WindowHandle owner, int client
 }
 
 // --- the print dialog ---
-
-bool folderExists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 class PrintDialog : public Dialog {
   public:

@@ -1,10 +1,13 @@
-// How the host hands its input to the message queue (inside the platform layer only).
+// How the host's input reaches the message queue (inside the desktop only; the host calls these
+// through its client, desktop_client.cpp).
 #pragma once
 #include <string>
 
+#include "host_client.h"
+
 namespace platform::detail {
 
-enum class MouseAction { Move, Down, Up };
+using MouseAction = PointerAction;
 
 // Raw input, queued in arrival order and turned into window messages when taken, against the
 // windows as they are then (hit testing, focus, capture). Each records the modifier and button
@@ -29,5 +32,9 @@ bool isConvertingInput();
 void cancelFrameTracking();
 // Forgets every queued message, hot key, capture and tracking.
 void resetQueue();
+
+// Makes the desktop the host's client (desktop_client.cpp). The message queue does it as the
+// program starts, so every program with windows has it before the host runs.
+void connectDesktopToHost();
 
 }  // namespace platform::detail

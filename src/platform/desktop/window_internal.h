@@ -1,5 +1,5 @@
-// The platform windows' own records, shared by the window, frame, message and host code inside
-// the platform layer (not for use above it). Also the seam through which the native menus draw
+// The platform windows' own records, shared by the window, frame, message and menu code inside
+// the desktop (not for use above it). Also the seam through which the native menus draw
 // a menu bar inside a window's frame.
 #pragma once
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop_windows.h"
+#include "host_client.h"
 #include "input.h"
 #include "pixels.h"
 #include "rect.h"
@@ -94,11 +95,6 @@ int frameHitCode(const Window& window, int outerX, int outerY);
 void paintFrame(Window& window);
 // Active and the host window has the keyboard focus: the caption shows the active colours.
 bool isWindowShownActive(const Window& window);
-// Whether the host window has the keyboard focus (true when headless).
-bool hostHasFocus();
-
-// The display's changed areas, in screen coordinates (the host composes and presents them).
-void markDisplayChanged(const PixelRect& screenArea);
 
 // The seam of the native menus: when set, a window whose menuBarHeight is not 0 gets its menu
 // band drawn by `paint` (the band's pixels, active state), and a press in it (hit::Menu) goes to

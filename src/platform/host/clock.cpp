@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 bool simulated = false;
-void (*pauseHook)() = nullptr;
+const IdleWaiter* waiter = nullptr;
 std::uint32_t simulatedNow = 0;
 
 std::chrono::steady_clock::time_point origin() {
@@ -40,18 +40,19 @@ void advanceSimulatedClock(std::uint32_t milliseconds) {
     if (simulated) simulatedNow += milliseconds;  // wraps modulo 2^32 like the real counter
 }
 
-void setIdlePauseHook(void (*hook)()) {
-    pauseHook = hook;
+void setIdleWaiter(const IdleWaiter* newWaiter) {
+    waiter = newWaiter;
 }
 
 void idlePause() {
-    if (pauseHook != nullptr) pauseHook();
+    if (waiter != nullptr && waiter->present != nullptr) waiter->present();
     if (simulated) {
         simulatedNow += 1;
-        return;
+    } else {
+        // About a millisecond: enough to drop an idle loop from a whole core to a few percent.
+        std::this_thread::sleep_for(std::chrono::microseconds(900));
     }
-    // About a millisecond: enough to drop an idle loop from a whole core to a few percent.
-    std::this_thread::sleep_for(std::chrono::microseconds(900));
+    if (waiter != nullptr && waiter->readEvents != nullptr) waiter->readEvents();
 }
 
 }  // namespace platform

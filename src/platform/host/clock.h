@@ -17,14 +17,21 @@ bool isClockSimulated();
 // Moves the simulated clock forward (does nothing under the real clock).
 void advanceSimulatedClock(std::uint32_t milliseconds);
 
-// Called by every polling loop of the program when a pass found nothing to do: yields the
-// processor for about a millisecond under the real clock, advances the simulated clock by one
-// millisecond instead. This keeps an idle program off the processor and makes every busy wait
-// end under the simulated clock.
+// Called by every polling loop of the program when a pass found nothing to do: shows what
+// changed on the display, yields the processor for about a millisecond under the real clock
+// (advances the simulated clock by one millisecond instead), then reads the host's events that
+// arrived. This keeps an idle program off the processor, lets every wait see the keys as they
+// are, and makes every busy wait end under the simulated clock.
 void idlePause();
 
-// Runs at the start of every idlePause. The host shows what changed on the display there, so
-// that the program's waits (which take no messages) still bring each frame to the screen.
-void setIdlePauseHook(void (*hook)());
+// The host's part of every idle pause: `present` runs at its start (the program's waits take no
+// messages, so this is where each of their frames reaches the screen); `readEvents` runs at its
+// end and reads what the host delivered into the input state and the message queue.
+struct IdleWaiter {
+    void (*present)();
+    void (*readEvents)();
+};
+// The host installs itself (null: idle pauses only pass the time).
+void setIdleWaiter(const IdleWaiter* waiter);
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// The SDL host: the host window, the virtual display and its composition from the platform
-// windows, presenting changed areas, host events into input state and messages, cursors,
+// The SDL host: the host window, the virtual display and its composition (by the host's client,
+// host_client.h), presenting changed areas, host events into input state and the client, cursors,
 // full screen, and the test input that goes the same way as real input.
 #include "host.h"
 
@@ -13,15 +13,12 @@
 
 #include "clock.h"
 #include "display.h"
+#include "host_client.h"
 #include "input.h"
 #include "keymap.h"
-#include "message_box.h"
-#include "messages.h"
 #include "picture.h"
 #include "process.h"
-#include "queue_internal.h"
 #include "report.h"
-#include "window_internal.h"
 
 namespace platform {
 namespace detail {
@@ -30,7 +27,7 @@ bool setHostIcon(SDL_Window* window);
 namespace {
 
 constexpr int kLargestDisplaySide = 4096;
-constexpr Pixel kDesktop = makePixel(0x00, 0x80, 0x80);  // the Windows 95 desktop teal
+constexpr Pixel kDesktop = makePixel(0x00, 0x80, 0x80);  // the backdrop: the Windows 95 teal
 constexpr std::size_t kMostAreas = 24;
 
 struct Host {
@@ -67,17 +64,16 @@ struct Host {
 
 Host host;
 void (*closeHandler)() = nullptr;
+const HostClient* client = nullptr;
+void (*pumpHook)() = nullptr;
 
 void hostCloseRequested() {
     if (closeHandler != nullptr) {
         closeHandler();
         return;
     }
-    // As the close box of the program's front window: the program decides what follows.
-    WindowHandle target = getActiveWindow();
-    if (target == 0) target = getTopWindow();
-    if (target != 0)
-        postMessage(target, message::Close);
+    if (client != nullptr && client->close != nullptr)
+        client->close();
     else
         endProcess(0);
 }
@@ -88,34 +84,13 @@ PixelView displayView() {
 
 // --- The virtual display and its composition ------------------------------------------------
 
-void copyWindow(Window& w, const PixelRect& area, const PixelRect& clip) {
-    if (!w.visible || w.minimized) return;
-    PixelRect outer = screenOuterRect(w);
-    PixelRect r = intersectRects(intersectRects(outer, area), clip);
-    if (!r.empty()) {
-        for (int y = r.top; y < r.bottom(); ++y) {
-            const Pixel* from = w.pixels.data() + static_cast<long>(y - outer.top) * w.pixelWidth +
-                                (r.left - outer.left);
-            std::copy(from, from + r.width, displayView().row(y) + r.left);
-        }
-    }
-    if (w.children.empty()) return;
-    PixelRect childClip = intersectRects(screenClientRect(w), clip);
-    if (childClip.empty()) return;
-    for (WindowHandle c : w.children)
-        if (Window* child = findWindow(c)) copyWindow(*child, area, childClip);
-}
-
 void composeArea(const PixelRect& area) {
     PixelView v = displayView();
     PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
     if (r.empty()) return;
     for (int y = r.top; y < r.bottom(); ++y)
         std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
-    const auto& order = windowOrder();
-    PixelRect all = makeRect(0, 0, v.width, v.height);
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (Window* w = findWindow(*it)) copyWindow(*w, r, all);
+    if (client != nullptr && client->compose != nullptr) client->compose(v, r);
 }
 
 void markAll() {
@@ -186,37 +161,11 @@ void clearWindowSurface(SDL_Surface* surface) {
 
 // --- Cursors and the pointer ----------------------------------------------------------------
 
-// Over a sizing frame the pointer shows the sizing arrows, as Windows does.
-int sizingCursor() {
-    int x = 0, y = 0;
-    getPointerPosition(&x, &y);
-    WindowHandle w = windowFromPoint(x, y);
-    if (w == 0) return -1;
-    switch (frameHitTest(w, x, y)) {
-        case hit::Left:
-        case hit::Right:
-            return 4;
-        case hit::Top:
-        case hit::Bottom:
-            return 5;
-        case hit::TopLeft:
-        case hit::BottomRight:
-            return 6;
-        case hit::TopRight:
-        case hit::BottomLeft:
-            return 7;
-        default:
-            return -1;
-    }
-}
-
 void applyCursor() {
     if (host.window == nullptr) return;
-    int shape = static_cast<int>(shownCursorShape());
-    if (!host.relative) {
-        int sizing = sizingCursor();
-        if (sizing >= 0) shape = sizing;
-    }
+    int shape = client != nullptr && client->cursor != nullptr
+                    ? static_cast<int>(client->cursor(host.relative))
+                    : static_cast<int>(cursorShape());
     if (shape != host.appliedShape && shape >= 0 && shape < 8 && host.cursors[shape] != nullptr) {
         SDL_SetCursor(host.cursors[shape]);
         host.appliedShape = shape;
@@ -309,7 +258,8 @@ void handleKey(const SDL_KeyboardEvent& e) {
     }
     setKeyDown(vk, down);
     setModifierVariants(vk, e.keysym.scancode, down);
-    queueKeyInput(vk, down, e.repeat != 0, static_cast<int>(e.keysym.scancode));
+    if (client != nullptr && client->key != nullptr)
+        client->key(vk, down, e.repeat != 0, static_cast<int>(e.keysym.scancode));
 }
 
 void handleMotion(const SDL_MouseMotionEvent& e) {
@@ -325,7 +275,8 @@ void handleMotion(const SDL_MouseMotionEvent& e) {
         windowToDisplay(e.x, e.y, &x, &y);
     }
     setPointerPosition(x, y);
-    queueMouseInput(MouseAction::Move, 0, x, y, 1);
+    if (client != nullptr && client->pointer != nullptr)
+        client->pointer(PointerAction::Move, 0, x, y, 1);
 }
 
 void handleButton(const SDL_MouseButtonEvent& e) {
@@ -343,7 +294,8 @@ void handleButton(const SDL_MouseButtonEvent& e) {
     }
     bool down = e.type == SDL_MOUSEBUTTONDOWN;
     setKeyDown(button, down);
-    queueMouseInput(down ? MouseAction::Down : MouseAction::Up, button, x, y, e.clicks);
+    if (client != nullptr && client->pointer != nullptr)
+        client->pointer(down ? PointerAction::Down : PointerAction::Up, button, x, y, e.clicks);
 }
 
 void handleWindowEvent(const SDL_WindowEvent& e) {
@@ -358,7 +310,7 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!host.focused) {
                 host.focused = true;
-                queueHostActivation(true);
+                if (client != nullptr && client->activation != nullptr) client->activation(true);
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -366,7 +318,7 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
                 host.focused = false;
                 // Keys released while another program had the keyboard would stay down.
                 releaseAllKeys();
-                queueHostActivation(false);
+                if (client != nullptr && client->activation != nullptr) client->activation(false);
             }
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -385,7 +337,9 @@ void handleEvent(const SDL_Event& e) {
             break;
         case SDL_TEXTINPUT: {
             // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
-            if (!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) queueTypedText(e.text.text);
+            if ((!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) && client != nullptr &&
+                client->text != nullptr)
+                client->text(e.text.text);
             break;
         }
         case SDL_MOUSEMOTION:
@@ -434,12 +388,7 @@ bool backendChangeMode(int width, int height, int depth) {
 
 const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
 
-void reportPresenter(ReportKind kind, const char* caption, const char* text) {
-    MessageBoxIcon icon = kind == ReportKind::Warning       ? MessageBoxIcon::Warning
-                          : kind == ReportKind::Information ? MessageBoxIcon::Information
-                                                            : MessageBoxIcon::Error;
-    showMessageBox(icon, caption, text);
-}
+const IdleWaiter kIdleWaiter{presentDisplay, pumpHostEvents};
 
 // A program that only makes sense on a screen asks for it (startHostOnDisplay): then a missing
 // display is its failure, not a reason to run unseen.
@@ -526,6 +475,14 @@ void warpHostPointer(int x, int y) {
     SDL_WarpMouseInWindow(host.window, wx, wy);
 }
 
+}  // namespace detail
+
+using detail::host;
+
+void setHostClient(const HostClient* client) {
+    detail::client = client;
+}
+
 void markDisplayChanged(const PixelRect& area) {
     if (!host.running) return;
     PixelRect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
@@ -538,7 +495,7 @@ void markDisplayChanged(const PixelRect& area) {
         std::remove_if(changed.begin(), changed.end(),
                        [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
         changed.end());
-    if (changed.size() >= kMostAreas) {
+    if (changed.size() >= detail::kMostAreas) {
         // Too many pieces: one rectangle around them all costs less than the bookkeeping.
         PixelRect all = r;
         for (const PixelRect& c : changed) all = unionRects(all, c);
@@ -552,10 +509,6 @@ void markDisplayChanged(const PixelRect& area) {
 bool hostHasFocus() {
     return host.focused;
 }
-
-}  // namespace detail
-
-using detail::host;
 
 void startHost(const char* applicationName) {
     if (host.running) return;
@@ -583,11 +536,12 @@ void startHost(const char* applicationName) {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
     setDisplayBackend(&detail::kBackend);
-    setInputRefresher(pumpHostEvents);
     setPointerWarper(detail::pointerWarped);
-    // Waits that take no messages (the game's pauses and sequences) still show each frame.
-    setIdlePauseHook(presentDisplay);
-    if (host.interactive) setReportPresenter(detail::reportPresenter);
+    // Waits that take no messages (the game's pauses and sequences) still show each frame and
+    // see the keys as they are.
+    setIdleWaiter(&detail::kIdleWaiter);
+    if (host.interactive && detail::client != nullptr && detail::client->report != nullptr)
+        setReportPresenter(detail::client->report);
     detail::updateLayout();
     detail::markAll();
 }
@@ -608,11 +562,9 @@ bool startHostOnDisplay(const char* applicationName, std::string* failure) {
 
 void stopHost() {
     if (!host.running) return;
-    detail::forgetAllWindows();
-    detail::resetQueue();
-    setInputRefresher(nullptr);
+    if (detail::client != nullptr && detail::client->stopped != nullptr) detail::client->stopped();
     setPointerWarper(nullptr);
-    setIdlePauseHook(nullptr);
+    setIdleWaiter(nullptr);
     setDisplayBackend(nullptr);
     if (host.interactive) setReportPresenter(nullptr);
     for (SDL_Cursor*& c : host.cursors) {
@@ -659,7 +611,9 @@ int hostScale() {
 }
 
 void pumpHostEvents() {
-    if (!host.running || !host.sdlStarted || host.pumping || detail::isConvertingInput()) return;
+    if (!host.running || !host.sdlStarted || host.pumping) return;
+    if (detail::client != nullptr && detail::client->busy != nullptr && detail::client->busy())
+        return;
     host.pumping = true;
     SDL_PumpEvents();
     SDL_Event events[64];
@@ -668,6 +622,16 @@ void pumpHostEvents() {
         for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
     detail::applyCursor();
     host.pumping = false;
+    static bool hooked = false;  // a hook that pumps again is not re-entered
+    if (detail::pumpHook != nullptr && !hooked) {
+        hooked = true;
+        detail::pumpHook();
+        hooked = false;
+    }
+}
+
+void setHostPumpHook(void (*hook)()) {
+    detail::pumpHook = hook;
 }
 
 void presentDisplay() {

@@ -1,6 +1,7 @@
 // The host: one SDL2 window showing the virtual display, the source of input and the sink of
 // pixels. Everything else of the platform (windows, messages, input state, reports) works
-// without it; the host only connects them to a real screen, keyboard and mouse.
+// without it; the host only connects them to a real screen, keyboard and mouse. The windows and
+// messages (the desktop) take the host's input and fill its display through host_client.h.
 //
 // The virtual display (640 x 480 at start, changed by display.h's changeDisplayMode) is shown
 // scaled by the largest whole factor that fits the host window, with black bars around.
@@ -42,10 +43,12 @@ bool isHostFullScreen();
 // The current whole-number scale of the display in the host window.
 int hostScale();
 
-// Reads pending host events into the input state (input.h) and the message queue. Called by
-// takeMessage and by every input query; harmless to call at any time (not re-entered).
+// Reads pending host events into the input state (input.h) and the message queue. Called once
+// per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
+// call at any time (not re-entered).
 void pumpHostEvents();
-// Composes the changed areas of the display from the windows and shows them in the host window.
+// Composes the changed areas of the display (through the client) and shows them in the host
+// window.
 // Called by takeMessage when the queue is empty; tests call it directly.
 void presentDisplay();
 
@@ -70,5 +73,8 @@ void injectDoubleClick(int x, int y);
 void injectHostFocus(bool gained);
 // A key press and release with its typed text (text may be null), in one call.
 void injectKeyStroke(int virtualKey, const char* text);
+// Runs after every pump of the host's events (null: none): scripted input given at the moments
+// the program looks at its input.
+void setHostPumpHook(void (*hook)());
 
 }  // namespace platform

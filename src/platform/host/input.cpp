@@ -8,18 +8,7 @@ int pointerX = 0;
 int pointerY = 0;
 int cursorShowCounter = 0;
 CursorShape shape = CursorShape::Arrow;
-void (*refresher)() = nullptr;
 void (*warper)(int x, int y) = nullptr;
-bool refreshing = false;
-
-// Lets the host deliver its pending events before a query answers. A refresher that queries
-// the state itself does not recurse.
-void refresh() {
-    if (refresher == nullptr || refreshing) return;
-    refreshing = true;
-    refresher();
-    refreshing = false;
-}
 
 bool inTable(int virtualKey) {
     return virtualKey >= 0 && virtualKey < 256;
@@ -27,7 +16,6 @@ bool inTable(int virtualKey) {
 }  // namespace
 
 bool isKeyDown(int virtualKey) {
-    refresh();
     return inTable(virtualKey) && keys[virtualKey];
 }
 
@@ -40,14 +28,12 @@ void releaseAllKeys() {
 }
 
 int firstKeyDown() {
-    refresh();
     for (int code = 0; code < 256; ++code)
         if (keys[code]) return code;
     return -1;
 }
 
 void getPointerPosition(int* x, int* y) {
-    refresh();
     if (x != nullptr) *x = pointerX;
     if (y != nullptr) *y = pointerY;
 }
@@ -77,10 +63,6 @@ void setCursorShape(CursorShape newShape) {
 
 CursorShape cursorShape() {
     return shape;
-}
-
-void setInputRefresher(void (*newRefresher)()) {
-    refresher = newRefresher;
 }
 
 void setPointerWarper(void (*newWarper)(int x, int y)) {

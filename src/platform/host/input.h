@@ -1,9 +1,11 @@
 // The state of the keyboard and the mouse, as the framework asks for it: a key table in Windows
 // virtual-key numbers, the pointer in display coordinates, the cursor's show counter and shape.
 //
-// The platform keeps this state itself. The host feeds it from SDL events on every pump; tests
-// feed it directly (or through the host's injected events). Queries first let the host pump its
-// pending events (see setInputRefresher), so a busy loop that only polls keys still sees them.
+// The platform keeps this state itself. The host feeds it from SDL events whenever it pumps them:
+// once per pass of the program's loop (takeMessage) and in every idle pause (clock.h), so every
+// loop and every wait of the program sees the keys as they are. Queries only read the table:
+// asking for a key costs nothing and never goes to the window system. Tests feed the state
+// directly (or through the host's injected events).
 #pragma once
 
 namespace platform {
@@ -21,7 +23,7 @@ constexpr int F1 = 112, F10 = 121, F11 = 122;
 bool isKeyDown(int virtualKey);
 void setKeyDown(int virtualKey, bool down);
 void releaseAllKeys();
-// The lowest number in the table that is down, or -1 (one refresh for the whole table).
+// The lowest number in the table that is down, or -1.
 int firstKeyDown();
 
 // Pointer position in display coordinates.
@@ -41,9 +43,7 @@ enum class CursorShape { Arrow, Wait, IBeam, Cross };
 void setCursorShape(CursorShape shape);
 CursorShape cursorShape();
 
-// Hooks for the host: `refresher` runs before each query so that pending host events reach the
-// table; `warper` runs after warpPointer records a programmatic move.
-void setInputRefresher(void (*refresher)());
+// Hook for the host: `warper` runs after warpPointer records a programmatic move.
 void setPointerWarper(void (*warper)(int x, int y));
 
 }  // namespace platform

@@ -78,7 +78,7 @@ std::string spoolFolder() {
     return "/tmp";
 }
 
-bool sendDocument(const PrintSettings& settings, const std::vector<unsigned char>& bytes,
+bool sendDocument(const PrintDestination& settings, const std::vector<unsigned char>& bytes,
                   const std::string& title, std::string& error) {
     std::string name = spoolFolder() + "/kolbi-print-XXXXXX";
     std::vector<char> buffer(name.begin(), name.end());
@@ -104,7 +104,7 @@ PrintJob::~PrintJob() {
     close();
 }
 
-bool PrintJob::open(const PrintSettings& settings) {
+bool PrintJob::open(const PrintDestination& settings) {
     if (open_) return false;
     settings_ = settings;
     const PaperPixels sheet = paperPixels(settings_.paper);

@@ -1,6 +1,8 @@
 // The printers the print dialog offers ("Save as PDF" and the CUPS destinations), the paper
-// sizes at 600 dots per inch, the default document file, and handing a PDF to CUPS.
+// sizes at 600 dots per inch, the default document file and its folder, and handing a PDF to
+// CUPS.
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -69,6 +71,11 @@ std::string expandHomeFolder(const std::string& path) {
         if (!home.empty()) return home + path.substr(1);
     }
     return path;
+}
+
+bool folderExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string defaultDocumentPath() {

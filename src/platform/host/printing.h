@@ -1,6 +1,7 @@
 // Printing: the printers to choose from (the CUPS destinations, when the program was built with
-// CUPS, and "Save as PDF"), the print and page-setup dialogs inside the display, and the print
-// job whose pages are drawn through an ordinary DrawingContext at 600 dots per inch.
+// CUPS, and "Save as PDF") and the print job whose pages are drawn through an ordinary
+// DrawingContext at 600 dots per inch. The dialogs that choose are the desktop's
+// (print_dialogs.h).
 //
 // A page is a recording context (drawing.h): every drawing call, text included, is kept and,
 // when the page ends, replayed on a page of a PDF document scaled from printer pixels to points
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop_windows.h"
 #include "drawing.h"
 
 namespace platform {
@@ -58,48 +58,17 @@ std::string defaultDocumentPath();
 // A file name as typed into the dialog: a leading "~/" means the home folder.
 std::string expandHomeFolder(const std::string& path);
 
-// The print dialog's record: what the caller hands in and what the user chose.
-struct PrintSettings {
-    WindowHandle owner = 0;  // the dialog stays in front of this window; 0 for none
-    int fromPage = 1;
-    int toPage = 1;
-    int minPage = 1;
-    int maxPage = 1;
-    int copies = 1;
-    // The choice (also what the dialog starts with when `printer` names an entry).
+// Where a print job goes: what the print dialog chose (print_dialogs.h's PrintSettings is one).
+struct PrintDestination {
     std::string printer;   // PrinterInfo::name of the chosen entry
     bool toFile = false;   // the "Save as PDF" entry was chosen
     std::string filePath;  // with toFile: the document's file (home folder expanded)
     PaperSize paper = PaperSize::A4;
+    int copies = 1;
 };
 
-// The print dialog: the list of printers (the system's default destination selected, "Save as
-// PDF" when there is none), the file name field of "Save as PDF" (defaultDocumentPath unless
-// the settings name a file), OK and Cancel. Enter or OK confirms, Escape, Cancel or the close
-// box cancels; Up and Down move in the list, Tab moves between the list, the field and the
-// buttons. OK with "Save as PDF" refuses, with a beep, a file name that is empty or whose folder
-// does not exist. Modal like a message box: other windows go on painting but get no input.
-// Answers true and fills in the choice when confirmed.
-//
-// showPrintDialog asks the responder when one is set, shows the dialog when the host is
-// interactive, and otherwise answers false (cancelled) at once. runPrintDialog runs the dialog
-// whenever the host runs, interactive or not (tests drive it with injected input).
-bool showPrintDialog(PrintSettings& settings);
-bool runPrintDialog(PrintSettings& settings);
-
-// The page-setup dialog: the paper (A4 or Letter) with a small picture of the sheet, OK and
-// Cancel; the keys as above (Up and Down choose the paper). `paper` is where it starts and,
-// when confirmed, the choice. Answers whether it was confirmed. show/run as above.
-bool showPageSetupDialog(WindowHandle owner, PaperSize& paper);
-bool runPageSetupDialog(WindowHandle owner, PaperSize& paper);
-
-// Called once either dialog is drawn and shown, with its window (titled "Print" or "Page
-// Setup"): tests read its pixels and inject the input that answers it from here.
-void setPrintDialogObserver(void (*observer)(WindowHandle dialog));
-// Answers in place of the dialogs for showPrintDialog and showPageSetupDialog (null: none):
-// return true to confirm, with the choice filled in.
-void setPrintDialogResponder(bool (*responder)(PrintSettings& settings));
-void setPageSetupResponder(bool (*responder)(PaperSize& paper));
+// True when `path` (a file system path, as typed and expanded) names an existing folder.
+bool folderExists(const std::string& path);
 
 // One print job: open (the printer's context), the document, its pages, then close.
 class PrintJob {
@@ -112,7 +81,7 @@ class PrintJob {
 
     // Prepares the page context for the chosen printer and paper (the printer's device context).
     // False when the job is open already.
-    bool open(const PrintSettings& settings);
+    bool open(const PrintDestination& settings);
     bool isOpen() const { return open_; }
     // The context to draw each page on: a recording context over the whole sheet with
     // pageFacts(paper). Drawing outside a page is dropped when the next page starts.
@@ -140,7 +109,7 @@ class PrintJob {
 
   private:
     struct Document;
-    PrintSettings settings_;
+    PrintDestination settings_;
     DrawingContext page_;
     std::unique_ptr<Document> document_;
     bool open_ = false;

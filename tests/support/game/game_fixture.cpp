@@ -54,7 +54,6 @@ std::size_t scriptNext = 0;
 std::uint32_t lastStepTime = 0;
 
 void runScript() {
-    platform::pumpHostEvents();
     while (scriptNext < script.size() && script[scriptNext].when()) {
         const std::size_t step = scriptNext++;
         lastStepTime = platform::clockMilliseconds();
@@ -97,7 +96,7 @@ std::vector<std::string>& GameTest::answeredAlerts() {
 void GameTest::TearDown() {
     script.clear();
     platform::setVolumeFolder(platform::kUserVolume, "");
-    platform::setInputRefresher(&platform::pumpHostEvents);
+    platform::setHostPumpHook(nullptr);
     gApplication = nullptr;
     gameWindow = nullptr;
     platform::stopHost();
@@ -172,7 +171,7 @@ void GameTest::scriptInput(std::vector<ScriptStep> steps) {
     script = std::move(steps);
     scriptNext = 0;
     lastStepTime = platform::clockMilliseconds();
-    platform::setInputRefresher(&runScript);
+    platform::setHostPumpHook(&runScript);
 }
 
 std::function<bool()> GameTest::after(std::uint32_t milliseconds) {
@@ -185,10 +184,12 @@ std::uint32_t GameTest::now() {
 
 void GameTest::holdKey(int virtualKey) {
     platform::injectKey(virtualKey, true);
+    platform::pumpHostEvents();
 }
 
 void GameTest::releaseKey(int virtualKey) {
     platform::injectKey(virtualKey, false);
+    platform::pumpHostEvents();
 }
 
 void GameTest::typeKey(int virtualKey, const char* text) {
@@ -197,14 +198,17 @@ void GameTest::typeKey(int virtualKey, const char* text) {
 
 void GameTest::movePointer(int x, int y) {
     platform::injectPointerMove(x, y);
+    platform::pumpHostEvents();
 }
 
 void GameTest::holdButton(int x, int y) {
     platform::injectButton(platform::vk::LeftButton, true, x, y);
+    platform::pumpHostEvents();
 }
 
 void GameTest::releaseButton(int x, int y) {
     platform::injectButton(platform::vk::LeftButton, false, x, y);
+    platform::pumpHostEvents();
 }
 
 platform::Pixel GameTest::displayPixel(int x, int y) {

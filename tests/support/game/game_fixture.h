@@ -54,8 +54,9 @@ class GameTest : public ::testing::Test {
     // The game window's play tick alone until `done` (the piece's sequences wait so).
     static bool tickUntil(const std::function<bool()>& done, std::uint32_t limit = 60000);
 
-    // Input through the host, as a real keyboard and mouse would give it; each is taken in at
-    // the next pump.
+    // Input through the host, as a real keyboard and mouse would give it. A key or button held
+    // or released and a pointer moved are read in at once (the key table shows them); a typed
+    // key is taken in at the next pump.
     static void holdKey(int virtualKey);
     static void releaseKey(int virtualKey);
     // A key press and release with the character it types (for the game keys).
@@ -65,9 +66,9 @@ class GameTest : public ::testing::Test {
     static void releaseButton(int x, int y);
 
     // Input that arrives while the program polls without running its loop (waitForClickOrKey,
-    // the spoken title): each step's action runs at the first input query at which its `when`
-    // holds, the steps in order. Until the script ends (or the test does) every query first
-    // takes in the host's pending events, as always.
+    // the spoken title): each step's action runs at the first reading of the host's events (once
+    // per pass of the loop and in every idle pause) at which its `when` holds, the steps in
+    // order.
     struct ScriptStep {
         std::function<bool()> when;
         std::function<void()> action;

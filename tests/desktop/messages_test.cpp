@@ -319,8 +319,19 @@ TEST_F(HostTest, PointerAndButtonsInDisplayCoordinates) {
     EXPECT_EQ(x, 123);
     EXPECT_EQ(y, 45);
     EXPECT_TRUE(isKeyDown(vk::RightButton));
+    // Queries read the table: the release counts from the next reading of the host's events,
+    // which every pass of the loop and every idle pause makes.
     injectButton(vk::RightButton, false, 123, 45);
-    EXPECT_FALSE(isKeyDown(vk::RightButton));  // queries pump the host first
+    EXPECT_TRUE(isKeyDown(vk::RightButton));
+    idlePause();
+    EXPECT_FALSE(isKeyDown(vk::RightButton));
+    injectButton(vk::RightButton, true, 123, 45);
+    Message m;
+    while (takeMessage(&m)) {
+    }
+    EXPECT_TRUE(isKeyDown(vk::RightButton));
+    injectButton(vk::RightButton, false, 123, 45);
+    pumpHostEvents();
 }
 
 TEST_F(HostTest, DisabledWindowsGetNoInput) {

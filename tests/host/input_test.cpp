@@ -1,15 +1,9 @@
-// The input state store: the key table, the pointer, the cursor counter and shape, the hooks.
+// The input state store: the key table, the pointer, the cursor counter and shape, the warper.
 #include <gtest/gtest.h>
 
 #include "input.h"
 
 namespace {
-
-int refreshes = 0;
-void countRefresh() {
-    ++refreshes;
-    platform::isKeyDown(0);  // a refresher that queries does not recurse
-}
 
 int warpedX = -1, warpedY = -1;
 void recordWarp(int x, int y) {
@@ -63,17 +57,6 @@ TEST(PlatformInput, CursorCounterStartsAtZeroAndCountsBothWays) {
     platform::setCursorShape(platform::CursorShape::Wait);
     EXPECT_EQ(platform::cursorShape(), platform::CursorShape::Wait);
     platform::setCursorShape(platform::CursorShape::Arrow);
-}
-
-TEST(PlatformInput, QueriesLetTheHostRefreshFirst) {
-    refreshes = 0;
-    platform::setInputRefresher(&countRefresh);
-    platform::isKeyDown(1);
-    int x, y;
-    platform::getPointerPosition(&x, &y);
-    platform::setInputRefresher(nullptr);
-    platform::isKeyDown(1);
-    EXPECT_EQ(refreshes, 2);
 }
 
 }  // namespace
