@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "printing.h"
+
 namespace platform {
 
 void endProcess(int exitCode) {
@@ -31,11 +33,6 @@ std::string programFolder() {
 bool enterProgramFolder() {
     const std::string folder = programFolder();
     return !folder.empty() && chdir(folder.c_str()) == 0;
-}
-
-bool folderExists(const std::string& path) {
-    struct stat info;
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 namespace {

@@ -17,9 +17,6 @@ bool enterProgramFolder();
 // The folder that holds the program's executable, absolute ("" when it cannot be found).
 std::string programFolder();
 
-// True when the POSIX path names a folder.
-bool folderExists(const std::string& path);
-
 // Where the program's data is, the first of: `chosen` (given on the command line), the folder in
 // the environment variable `variable` (when set and not empty), each of `besideProgram` relative
 // to the program's folder that exists ("Data" in the build tree, "../share/kolbi" in an install).
