@@ -18,6 +18,11 @@ void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 // Runs the box even without an interactive host (headless tests drive it with injected input).
 void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 
+// A question with the buttons Yes (the default: Enter, Y) and No (Escape, N, the close box),
+// whenever the host runs, as the dialog that asks it does. Answers true for Yes; false for No
+// and without a host.
+bool runQuestionBox(const char* caption, const char* text);
+
 // Called once each box is drawn and shown, with the box's window (tests read its pixels and
 // inject the key that closes it from here).
 void setMessageBoxObserver(void (*observer)(WindowHandle box));

@@ -516,12 +516,12 @@ const char* replaceStepName(ReplaceStep step) {
     return "saving";
 }
 
-std::uint32_t createReplacement(const std::string& path, const ReplaceOptions& options,
-                                FileHandle** out) {
+namespace {
+// A replacement of the file at the system path `target`, taken as it stands.
+std::uint32_t replacementAt(const std::string& target, const ReplaceOptions& options,
+                            FileHandle** out) {
     *out = nullptr;
-    if (path.empty()) return failure(win32::FileNotFound, "no file name");
-    const std::string target = resolvePath(path);
-    if (target.empty()) return failure(win32::PathNotFound, "no such volume");
+    if (target.empty()) return failure(win32::FileNotFound, "no file name");
     if (isFolder(target)) return failure(win32::DirectoryName, "the name is a folder");
     struct stat info;
     if (::stat(target.c_str(), &info) == 0 && isHeld({info.st_dev, info.st_ino}))
@@ -552,6 +552,31 @@ std::uint32_t createReplacement(const std::string& path, const ReplaceOptions& o
     return lastError(FileOperation::Create, "creating");
 }
 
+// Writes the bytes through a replacement and puts it in place.
+std::uint32_t saveThrough(std::uint32_t opened, FileHandle* file, const void* bytes,
+                          std::size_t size) {
+    if (opened != win32::Success) return opened;
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    while (size > 0) {
+        const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(size, 1u << 30));
+        std::uint32_t done = 0;
+        if (writeFile(file, at, chunk, &done) != win32::Success) break;
+        at += done;
+        size -= done;
+    }
+    return closeFile(file);
+}
+}  // namespace
+
+std::uint32_t createReplacement(const std::string& path, const ReplaceOptions& options,
+                                FileHandle** out) {
+    *out = nullptr;
+    if (path.empty()) return failure(win32::FileNotFound, "no file name");
+    const std::string target = resolvePath(path);
+    if (target.empty()) return failure(win32::PathNotFound, "no such volume");
+    return replacementAt(target, options, out);
+}
+
 void discardFile(FileHandle* file) {
     if (file == nullptr) return;
     if (file->fd >= 0) file->closeNow();
@@ -562,17 +587,15 @@ void discardFile(FileHandle* file) {
 std::uint32_t saveFile(const std::string& path, const void* bytes, std::size_t size,
                        const ReplaceOptions& options) {
     FileHandle* file = nullptr;
-    std::uint32_t error = createReplacement(path, options, &file);
-    if (error != win32::Success) return error;
-    const auto* at = static_cast<const unsigned char*>(bytes);
-    while (size > 0) {
-        const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(size, 1u << 30));
-        std::uint32_t done = 0;
-        if (writeFile(file, at, chunk, &done) != win32::Success) break;
-        at += done;
-        size -= done;
-    }
-    return closeFile(file);
+    const std::uint32_t opened = createReplacement(path, options, &file);
+    return saveThrough(opened, file, bytes, size);
+}
+
+std::uint32_t saveFileAt(const std::string& systemPath, const void* bytes, std::size_t size,
+                         const ReplaceOptions& options) {
+    FileHandle* file = nullptr;
+    const std::uint32_t opened = replacementAt(systemPath, options, &file);
+    return saveThrough(opened, file, bytes, size);
 }
 
 std::uint32_t closeFile(FileHandle* file) {

@@ -102,6 +102,10 @@ void discardFile(FileHandle* file);
 // The whole content of a file saved at once, through createReplacement.
 std::uint32_t saveFile(const std::string& path, const void* bytes, std::size_t size,
                        const ReplaceOptions& options);
+// The same for a path of this system taken as it stands, without case matching or separators
+// turned (a file name the user typed).
+std::uint32_t saveFileAt(const std::string& systemPath, const void* bytes, std::size_t size,
+                         const ReplaceOptions& options);
 
 // Words for the last failure of a file operation, as the system tells it ("No space left on
 // device"), with the step of a replacement that failed ("renaming: Permission denied"). Kept
