@@ -35,7 +35,10 @@ struct Frames {
     // One frame of a small animation when its time has come (every 11 ms: 90 per second).
     void step() {
         std::uint32_t now = clockMilliseconds();
-        if (static_cast<std::int32_t>(now - next) < 0) return;
+        if (static_cast<std::int32_t>(now - next) < 0) {
+            wakeWithin(next - now);  // as the program's timers say when they are due
+            return;
+        }
         next += 11;
         PixelView v = getWindowPixels(window);
         int x = (frame++ * 4) % 600;

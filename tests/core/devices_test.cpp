@@ -97,6 +97,26 @@ TEST_F(ZTimerTest, DelayEndsUnderTheSimulatedClockOrOnEscape) {
     EXPECT_EQ(ZTimer::getTime() - begin, 501u);
 }
 
+// Under the real clock a wait on a timer sleeps until the timer runs out, not a millisecond at a
+// time: each timer that is asked tells the idle pause when it is due.
+TEST(ZTimerWake, WaitsOnATimerOrADelaySleepUntilTheyRunOut) {
+    ZTimer timer;
+    timer.start(30);
+    int pauses = 0;
+    while (!timer.hasExpired()) {
+        platform::idlePause();
+        ++pauses;
+    }
+    EXPECT_LE(pauses, 3) << "pauses of a millisecond would take about 30";
+    // Expired, it goes on running: the next interval is due again, and so on.
+    pauses = 0;
+    while (!timer.hasExpired()) {
+        platform::idlePause();
+        ++pauses;
+    }
+    EXPECT_LE(pauses, 3);
+}
+
 // Counts the timer tasks it gets.
 struct TaskCounter : ZThing {
     void doTimerTask() override { ++tasks; }

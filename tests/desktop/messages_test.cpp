@@ -284,6 +284,12 @@ TEST_F(HostTest, EmptyQueueAdvancesTheSimulatedClock) {
     EXPECT_FALSE(takeMessage(&m));
     EXPECT_FALSE(takeMessage(&m));
     EXPECT_EQ(clockMilliseconds() - before, 2u);
+    // A moment of work ahead or none, the simulated clock goes on a millisecond per pause and
+    // never blocks, so a run is repeatable.
+    wakeWithin(500);
+    EXPECT_FALSE(takeMessage(&m));
+    EXPECT_FALSE(takeMessage(&m));
+    EXPECT_EQ(clockMilliseconds() - before, 4u);
 }
 
 TEST_F(HostTest, HostFocusBecomesApplicationActivation) {

@@ -22,15 +22,30 @@ void ZTimer::stop() {
     running = false;
 }
 
+namespace {
+// A running timer is asked again: the program's idle pause need not wait longer than until it
+// runs out (more than `interval` after `startTime`).
+void wakeWhenDue(std::uint32_t now, std::uint32_t startTime, std::uint32_t interval) {
+    const std::uint64_t due = static_cast<std::uint64_t>(interval) + 1;
+    const std::uint32_t since = now - startTime;
+    const std::uint64_t left = since >= due ? 0 : due - since;
+    platform::wakeWithin(left > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(left));
+}
+}  // namespace
+
 bool ZTimer::hasExpired() {
     if (!running) return false;
     std::uint32_t now = getTime();
     std::uint32_t elapsed = now - startTime;  // modulo 2^32: the clock may have wrapped
-    if (elapsed <= interval) return false;
+    if (elapsed <= interval) {
+        wakeWhenDue(now, startTime, interval);
+        return false;
+    }
     if (repeatMode == 1)
         startTime = now;
     else
         startTime = now - elapsed + interval;
+    wakeWhenDue(now, startTime, interval);
     return true;
 }
 
@@ -48,6 +63,7 @@ void ZTimer::delay(std::uint32_t milliseconds, bool breakOnEscape) {
     std::uint32_t begin = getTime();
     while (getTime() - begin <= milliseconds) {
         if (breakOnEscape && ZKeyboard::isEscapePressed()) return;
+        wakeWhenDue(getTime(), begin, milliseconds);
         platform::idlePause();
     }
 }
@@ -59,7 +75,9 @@ ZTimerManager::ZTimerManager() : busy(false) {
 ZTimerManager::~ZTimerManager() = default;
 
 void ZTimerManager::run() {
-    if (busy || !ownTimer.hasExpired()) return;
+    // With no timer listed a run does nothing: its own timer is not even asked, so that it does
+    // not wake an idle program every 10 ms for nothing.
+    if (busy || timers.getCount() == 0 || !ownTimer.hasExpired()) return;
     busy = true;
     doTimerTask();
     busy = false;

@@ -6,6 +6,7 @@
 #include "KolbiWindow.h"
 #include "ZApplication.h"
 #include "ZFont.h"
+#include "ZGamepad.h"
 #include "ZKeyboard.h"
 #include "ZMenuManager.h"
 #include "ZMouse.h"
@@ -45,6 +46,11 @@ void dataFile(ZPath& path, const char* name, std::int32_t kind) {
 }
 }  // namespace
 
+void KolbiWindow::setPlaying(bool flag) {
+    playing = flag;
+    ZGamepad::setPlayMapping(flag);
+}
+
 void KolbiWindow::startGame() {
     levelDonePending = false;
     lifeLostPending = false;
@@ -53,7 +59,7 @@ void KolbiWindow::startGame() {
     if (levelNumber > kLastLevel) levelNumber = kLastLevel;
     paused = false;
     hideMouse();
-    playing = true;
+    setPlaying(true);
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
@@ -92,7 +98,7 @@ void KolbiWindow::doLevelDone() {
     // background, then back to the title as after a game over, without the game-over picture.
     saveLevelProgress(levelNumber);
     inputTimer.stop();
-    playing = false;
+    setPlaying(false);
     {
         ZPath backPath;
         dataFile(backPath, "Back", ZPath::PictureFile);
@@ -124,7 +130,7 @@ void KolbiWindow::doLevelDone() {
 
 void KolbiWindow::doGameOver() {
     inputTimer.stop();
-    playing = false;
+    setPlaying(false);
     level->unloadLevel();
     showGameOverScreen();
     if (gSoundManager != nullptr) gSoundManager->stopAll();

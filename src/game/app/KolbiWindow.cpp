@@ -8,6 +8,7 @@
 #include "KolbiSprite.h"
 #include "ZBitMap.h"
 #include "ZFont.h"
+#include "ZGamepad.h"
 #include "ZKeyboard.h"
 #include "ZMachine.h"
 #include "ZMouse.h"
@@ -31,6 +32,9 @@ constexpr int kPieceFrames = 75;
 constexpr std::int16_t kEnergyLeft = 16, kEnergyTop = 16, kEnergyWidth = 200, kEnergyHeight = 16;
 constexpr std::int16_t kLivesRight = 600, kLivesTop = 16, kLifeSize = 16;
 constexpr std::int16_t kIconLeft = 304, kIconTop = 8, kIconSize = 32;
+// A pad's stick pushed to the rim stands for a pointer movement of this many pixels per input
+// step: well past the 8 pixels that count as a movement, so a light push steers too.
+constexpr int kStickReach = 64;
 
 void dataPath(ZPath& path, const char* folder, const ZString& name) {
     path.appendFolder("Data");
@@ -319,6 +323,12 @@ void KolbiWindow::steerPiece() {
         gMouse->getPosition(this, where);
         gMouse->setPosition(this, centre);
     }
+    // A pad's stick held out of its rest steers in the pointer's place.
+    ZPoint stick;
+    ZGamepad::getSteering(stick);
+    if (stick.getX() != 0 || stick.getY() != 0)
+        where = ZPoint(centre.getX() + stick.getX() * kStickReach / ZGamepad::kSteeringRange,
+                       centre.getY() + stick.getY() * kStickReach / ZGamepad::kSteeringRange);
     if (steerSkip > 0) {
         --steerSkip;
         return;

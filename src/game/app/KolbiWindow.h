@@ -132,6 +132,8 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // The cursor shown or hidden once, whatever was asked before (the platform counts).
     static void showMouse();
     static void hideMouse();
+    // A game begins or ends: the pads type the game's keys while it runs.
+    void setPlaying(bool flag);
     // The game-over picture and its wait (spoken title or a click, a key or 5 s).
     void showGameOverScreen();
 

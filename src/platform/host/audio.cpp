@@ -438,8 +438,20 @@ void setVoicePosition(SoundVoice* voice, std::uint32_t milliseconds) {
         voice->position = to;
 }
 
+namespace {
+// A voice asked about that ends on the clock: the program's idle pause need not wait past its
+// end, where the one who asked has work.
+void wakeAtEnd(const SoundVoice* v) {
+    if (!runsOnClock(v) || v->looping) return;
+    const std::uint64_t at = v->startPosition + elapsedSinceStart(v);
+    wakeWithin(static_cast<std::uint32_t>(v->lengthMs - at));
+}
+}  // namespace
+
 bool isVoicePlaying(const SoundVoice* voice) {
-    return voice != nullptr && runsOnClock(voice);
+    if (voice == nullptr) return false;
+    wakeAtEnd(voice);
+    return runsOnClock(voice);
 }
 
 std::uint32_t voiceLength(const SoundVoice* voice) {
@@ -447,7 +459,9 @@ std::uint32_t voiceLength(const SoundVoice* voice) {
 }
 
 std::uint32_t voicePosition(const SoundVoice* voice) {
-    return voice != nullptr ? positionOf(voice) : 0;
+    if (voice == nullptr) return 0;
+    wakeAtEnd(voice);
+    return positionOf(voice);
 }
 
 }  // namespace platform

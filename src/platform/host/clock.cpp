@@ -1,6 +1,7 @@
 // The real clock (steady, from the first read) and the simulated one.
 #include "clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,10 @@ namespace platform {
 namespace {
 bool simulated = false;
 const IdleWaiter* waiter = nullptr;
+// The longest an idle pause waits when no poll said when it has work again.
+constexpr std::uint32_t kLongestIdleWait = 1000;
+bool wakeSet = false;
+std::uint32_t wakeTime = 0;
 std::uint32_t simulatedNow = 0;
 
 std::chrono::steady_clock::time_point origin() {
@@ -44,15 +49,34 @@ void setIdleWaiter(const IdleWaiter* newWaiter) {
     waiter = newWaiter;
 }
 
+void wakeWithin(std::uint32_t milliseconds) {
+    const std::uint32_t at = clockMilliseconds() + std::min(milliseconds, kLongestIdleWait);
+    if (!wakeSet || static_cast<std::int32_t>(at - wakeTime) < 0) wakeTime = at;
+    wakeSet = true;
+}
+
 void idlePause() {
     if (waiter != nullptr && waiter->present != nullptr) waiter->present();
+    const bool told = wakeSet;
+    wakeSet = false;
     if (simulated) {
         simulatedNow += 1;
-    } else {
-        // About a millisecond: enough to drop an idle loop from a whole core to a few percent.
-        std::this_thread::sleep_for(std::chrono::microseconds(900));
+        if (waiter != nullptr && waiter->waitForEvents != nullptr) waiter->waitForEvents(0);
+        return;
     }
-    if (waiter != nullptr && waiter->readEvents != nullptr) waiter->readEvents();
+    std::uint32_t wait = kLongestIdleWait;
+    if (told) {
+        const auto left = static_cast<std::int32_t>(wakeTime - clockMilliseconds());
+        wait = left > 0 ? static_cast<std::uint32_t>(left) : 0;
+    }
+    if (waiter != nullptr && waiter->waitForEvents != nullptr) {
+        waiter->waitForEvents(wait);
+        return;
+    }
+    // Without a host only time can end a wait: until the moment something is due, or else
+    // about a millisecond at a time.
+    std::this_thread::sleep_for(told ? std::chrono::microseconds(1000LL * wait)
+                                     : std::chrono::microseconds(900));
 }
 
 }  // namespace platform

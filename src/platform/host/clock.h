@@ -1,4 +1,4 @@
-// The millisecond clock, real or simulated, and the short pause of a poll that found no work.
+// The millisecond clock, real or simulated, and the pause of a poll that found no work.
 #pragma once
 #include <cstdint>
 
@@ -17,19 +17,29 @@ bool isClockSimulated();
 // Moves the simulated clock forward (does nothing under the real clock).
 void advanceSimulatedClock(std::uint32_t milliseconds);
 
-// Called by every polling loop of the program when a pass found nothing to do: shows what
-// changed on the display, yields the processor for about a millisecond under the real clock
-// (advances the simulated clock by one millisecond instead), then reads the host's events that
-// arrived. This keeps an idle program off the processor, lets every wait see the keys as they
-// are, and makes every busy wait end under the simulated clock.
+// Called by every polling loop of the program when a pass found nothing to do. It shows what
+// changed on the display, then waits until the host delivers an event (a key, the pointer, the
+// window) or the soonest moment a poll of the last pass said it will have work (wakeWithin),
+// and reads the events that arrived. So a program where nothing on screen is due to change
+// blocks until input comes, and one that animates wakes when its next frame is due. Under the
+// simulated clock it never blocks: it advances the clock by one millisecond instead, which makes
+// every busy wait end and a run exactly repeatable.
 void idlePause();
 
+// A poll that found something not yet due says how soon it will be: the next idle pause waits
+// at most `milliseconds` (0: it does not wait). Each pause forgets what it was told, so only
+// what was looked at since the last pause keeps the program awake. ZTimer says it for every
+// running timer it is asked about, sound voices for their ends. A pause that was told nothing
+// still ends after a second.
+void wakeWithin(std::uint32_t milliseconds);
+
 // The host's part of every idle pause: `present` runs at its start (the program's waits take no
-// messages, so this is where each of their frames reaches the screen); `readEvents` runs at its
-// end and reads what the host delivered into the input state and the message queue.
+// messages, so this is where each of their frames reaches the screen); `waitForEvents` waits
+// until a host event arrives or `milliseconds` pass (0: it does not wait), then reads what the
+// host delivered into the input state and the message queue.
 struct IdleWaiter {
     void (*present)();
-    void (*readEvents)();
+    void (*waitForEvents)(std::uint32_t milliseconds);
 };
 // The host installs itself (null: idle pauses only pass the time).
 void setIdleWaiter(const IdleWaiter* waiter);

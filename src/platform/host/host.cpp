@@ -6,13 +6,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "clock.h"
 #include "display.h"
+#include "gamepad_internal.h"
 #include "host_client.h"
 #include "input.h"
 #include "keymap.h"
@@ -356,6 +360,7 @@ void handleEvent(const SDL_Event& e) {
             hostCloseRequested();
             break;
         default:
+            handleGamepadEvent(e, host.focused);
             break;
     }
 }
@@ -388,7 +393,60 @@ bool backendChangeMode(int width, int height, int depth) {
 
 const DisplayBackend kBackend{backendWidth, backendHeight, backendDepth, backendChangeMode};
 
-const IdleWaiter kIdleWaiter{presentDisplay, pumpHostEvents};
+// Headless, nothing but the program and its tests put events into SDL's queue (SDL_PushEvent,
+// from any thread); the event watch below hears each one, so a wait can sleep until one comes.
+std::mutex pushedMutex;
+std::condition_variable pushedSignal;
+bool eventPushed = false;
+
+int SDLCALL noteEventPushed(void*, SDL_Event*) {
+    {
+        std::lock_guard<std::mutex> lock(pushedMutex);
+        eventPushed = true;
+    }
+    pushedSignal.notify_one();
+    return 0;
+}
+
+void waitHeadless(std::uint32_t milliseconds) {
+    // The watch hears an event before SDL has queued it: the queue is looked at again at least
+    // every 100 ms, so an event pushed from another thread at that moment waits no longer.
+    constexpr std::uint32_t kLookAgain = 100;
+    const std::uint32_t start = clockMilliseconds();
+    for (;;) {
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        const std::uint32_t passed = clockMilliseconds() - start;
+        if (passed >= milliseconds) return;
+        std::unique_lock<std::mutex> lock(pushedMutex);
+        const std::uint32_t slice = std::min(milliseconds - passed, kLookAgain);
+        if (pushedSignal.wait_for(lock, std::chrono::milliseconds(slice),
+                                  [] { return eventPushed; })) {
+            eventPushed = false;
+            return;
+        }
+    }
+}
+
+// Every event pushed so far has been read: what the watch heard is no news any more.
+void forgetPushedEvents() {
+    std::lock_guard<std::mutex> lock(pushedMutex);
+    eventPushed = false;
+}
+
+void waitForHostEvents(std::uint32_t milliseconds) {
+    if (!host.running || !host.sdlStarted) return;
+    // Inside a pump (a handler that waits) nothing could be read: do not block there.
+    const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
+    if (milliseconds > 0 && !host.pumping && !clientBusy) {
+        if (host.interactive)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));  // leaves the event
+        else
+            waitHeadless(milliseconds);
+    }
+    pumpHostEvents();
+}
+
+const IdleWaiter kIdleWaiter{presentDisplay, waitForHostEvents};
 
 // A program that only makes sense on a screen asks for it (startHostOnDisplay): then a missing
 // display is its failure, not a reason to run unseen.
@@ -532,6 +590,8 @@ void startHost(const char* applicationName) {
             host.interactive = driver != nullptr && !detail::isUnseenDriver(driver);
             detail::createHostWindow();
         }
+        if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
+        detail::startGamepads();
     } else {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
@@ -572,6 +632,8 @@ void stopHost() {
         c = nullptr;
     }
     if (host.window != nullptr) SDL_DestroyWindow(host.window);
+    if (host.sdlStarted && !host.interactive) SDL_DelEventWatch(detail::noteEventPushed, nullptr);
+    detail::stopGamepads();
     if (host.sdlStarted) SDL_Quit();
     host = detail::Host{};
 }
@@ -618,6 +680,7 @@ void pumpHostEvents() {
     SDL_PumpEvents();
     SDL_Event events[64];
     int n = 0;
+    if (!host.interactive) detail::forgetPushedEvents();
     while ((n = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
         for (int i = 0; i < n; ++i) detail::handleEvent(events[i]);
     detail::applyCursor();

@@ -1,0 +1,69 @@
+// Idle pauses under the real clock: a pass with nothing due blocks until the host delivers an
+// event; one that was told when work is due wakes then.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "clock.h"
+#include "host.h"
+#include "input.h"
+#include "messages.h"
+
+namespace {
+
+using namespace platform;
+
+class IdleWait : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        useRealClock();
+        startHost("Idle wait");
+        pumpHostEvents();  // what the window's opening gave
+    }
+    void TearDown() override {
+        stopHost();
+        releaseAllKeys();
+    }
+};
+
+// A second is the longest an idle pause waits when nothing is due: a wait that ends well before
+// it was ended by what the test gave, not by the time-out.
+constexpr std::uint32_t kLongestWait = 1000;
+
+TEST_F(IdleWait, APassWithNothingDueBlocksUntilAnEventArrives) {
+    const std::uint32_t start = clockMilliseconds();
+    std::thread typist([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        injectKey(vk::Escape, true);
+    });
+    Message m;
+    int passes = 0;
+    while (!isKeyDown(vk::Escape) && passes < 10000) {
+        takeMessage(&m);
+        ++passes;
+    }
+    const std::uint32_t waited = clockMilliseconds() - start;
+    typist.join();
+    EXPECT_TRUE(isKeyDown(vk::Escape));
+    EXPECT_LE(passes, 3) << "pauses of a millisecond would take about 100";
+    EXPECT_GE(waited, 100u);
+    EXPECT_LT(waited, kLongestWait);
+}
+
+TEST_F(IdleWait, APauseWakesAtTheSoonestMomentItWasTold) {
+    const std::uint32_t start = clockMilliseconds();
+    wakeWithin(5000);
+    wakeWithin(40);
+    wakeWithin(300);
+    idlePause();
+    const std::uint32_t waited = clockMilliseconds() - start;
+    EXPECT_GE(waited, 40u);
+    EXPECT_LT(waited, 300u);
+    // Work that is due already: no wait at all, and the pass after it goes on as before.
+    wakeWithin(0);
+    Message m;
+    EXPECT_FALSE(takeMessage(&m));
+}
+
+}  // namespace
