@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev libfontconfig1-dev libcups2-dev
+<<<<<<< HEAD
   fonts-dejavu-core
 )
 # The tests: their libraries, and tools for headless screenshots, document checks, the layout
@@ -21,6 +22,15 @@ case "${1:-}" in
     packages+=(libbenchmark-dev)
     ;;
 esac
+=======
+  fonts-dejavu-core fonts-liberation2
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Tools for headless screenshots, document checks and the layout check; only the tests need them.
+if [ "${1:-}" = "--test" ]; then
+  packages+=(xvfb xauth xdotool imagemagick poppler-utils clang-format)
+fi
+>>>>>>> main
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,6 +35,12 @@ bool pieceReady(KolbiWindow& window) {
     return piece != nullptr && piece->isActive() && !piece->isAppearing() && window.isPlaying();
 }
 
+ZPoint piecePosition(KolbiWindow& window) {
+    std::int16_t x = 0, y = 0;
+    window.getLevel()->getPiece()->getPosition(x, y);
+    return ZPoint(x, y);
+}
+
 bool showsPicture(const char* name, int x, int y) {
     return GameTest::displayPixel(x, y) == GameTest::picturePixel(name, x, y);
 }
@@ -89,6 +95,54 @@ TEST_F(GameFlow, ALostPieceReplaysTheLevelFromItsFileWithFullEnergy) {
         EXPECT_FALSE(window.isLowEnergyWarned());
         EXPECT_TRUE(window.isPlaying());
     });
+}
+
+TEST_F(GameFlow, APieceBroughtInIsSteeredOnlyByKeysStillHeldWhenItAppears) {
+    // Down from the start runs into the gap two rows below.
+    Rows rows = exitBesideStart();
+    rows[8][2] = '.';
+    writeLevel(5, rows);
+    struct Case {
+        bool releasedDuringTheWait;
+        ZPoint velocity;  // of the new piece, half a second after it appeared
+    };
+    const Case cases[] = {{true, ZPoint(0, 0)}, {false, ZPoint(0, 2)}};
+    for (const Case& c : cases) {
+        play([&](KolbiWindow& window) {
+            window.setLevelNumber(5);
+            window.startGame();
+            ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+            // The piece is lost; the new one is on the board but not yet brought in (the
+            // level's two pauses): late in that wait the key goes up.
+            bool released = false;
+            std::uint32_t placedAt = 0;
+            duringIdle([&] {
+                KolbiSprite* piece = window.getLevel()->getPiece();
+                if (!c.releasedDuringTheWait || released || window.getLives() != 4 ||
+                    piece == nullptr || piece->isActive())
+                    return;
+                if (placedAt == 0) placedAt = now();
+                if (now() - placedAt < 800) return;
+                releaseKey(vk::Down);
+                released = true;
+            });
+            holdKey(vk::Down);
+            ASSERT_TRUE(
+                runUntil([&] { return window.getLives() == 4 && pieceReady(window); }, 10000));
+            EXPECT_EQ(released, c.releasedDuringTheWait);
+            const ZPoint appearedAt = piecePosition(window);
+            runFor(500);
+            duringIdle(nullptr);
+            if (!c.releasedDuringTheWait) releaseKey(vk::Down);
+            KolbiSprite* piece = window.getLevel()->getPiece();
+            ASSERT_NE(piece, nullptr);
+            EXPECT_EQ(piece->getVelocity(), c.velocity) << "released " << c.releasedDuringTheWait;
+            if (c.releasedDuringTheWait) {
+                EXPECT_EQ(piecePosition(window), appearedAt);
+                EXPECT_EQ(window.getLives(), 4) << "no second piece lost";
+            }
+        });
+    }
 }
 
 TEST_F(GameFlow, TheLastLifeEndsTheGameAfterAPauseWithTheGameOverPicture) {

@@ -63,6 +63,9 @@ void KolbiSprite::cellOf(const ZPoint& at, std::int16_t& x, std::int16_t& y) con
 
 void KolbiSprite::move() {
     if (snapping || appearing || dying) return;  // the sequences run the tick themselves
+    // A piece not on the board (placed but not yet brought in, or gone) takes no tile rule: the
+    // start tile under it would make it steerable while the level is still being built.
+    if (!isActive()) return;
     if (playWindow == nullptr) return;
     KolbiLevel& level = *playWindow->getLevel();
 

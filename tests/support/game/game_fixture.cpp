@@ -35,8 +35,9 @@ class GameApplication : public ZApplication {
         if (scenario) scenario();
         quit();
     }
-    // Answers an alert that waits for the player.
+    // Answers an alert that waits for the player; runs the test's idle action.
     void doIdle() override {
+        if (idleAction) idleAction();
         auto* alert = gWindowManager != nullptr
                           ? dynamic_cast<ZAlert*>(gWindowManager->getFrontWindow())
                           : nullptr;
@@ -46,8 +47,10 @@ class GameApplication : public ZApplication {
         alert->doControl(alert->getButton(1), 1);
     }
     static std::vector<std::string> alerts;
+    static std::function<void()> idleAction;
 };
 std::vector<std::string> GameApplication::alerts;
+std::function<void()> GameApplication::idleAction;
 
 std::vector<GameTest::ScriptStep> script;
 std::size_t scriptNext = 0;
@@ -96,6 +99,7 @@ std::vector<std::string>& GameTest::answeredAlerts() {
 void GameTest::TearDown() {
     script.clear();
     platform::setVolumeFolder(platform::kUserVolume, "");
+    GameApplication::idleAction = nullptr;
     platform::setHostPumpHook(nullptr);
     gApplication = nullptr;
     gameWindow = nullptr;
@@ -172,6 +176,10 @@ void GameTest::scriptInput(std::vector<ScriptStep> steps) {
     scriptNext = 0;
     lastStepTime = platform::clockMilliseconds();
     platform::setHostPumpHook(&runScript);
+}
+
+void GameTest::duringIdle(std::function<void()> action) {
+    GameApplication::idleAction = std::move(action);
 }
 
 std::function<bool()> GameTest::after(std::uint32_t milliseconds) {

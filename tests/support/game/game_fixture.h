@@ -74,6 +74,9 @@ class GameTest : public ::testing::Test {
         std::function<void()> action;
     };
     static void scriptInput(std::vector<ScriptStep> steps);
+    // Runs at the end of every idle pass of the application, also those that the game's own
+    // waits run (a level's pauses, the pause after a lost piece), until the test ends.
+    static void duringIdle(std::function<void()> action);
     // A step's condition: `milliseconds` after the previous step ran (or the script began).
     static std::function<bool()> after(std::uint32_t milliseconds);
     static std::uint32_t now();
