@@ -8,29 +8,20 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev libfontconfig1-dev libcups2-dev
-<<<<<<< HEAD
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
-# The tests: their libraries, and tools for headless screenshots, document checks, the layout
-# check and the check of the installed desktop files. The benchmarks: their library alone.
+# The tests: their libraries, and tools for headless screenshots and input, document checks, the
+# layout check and the check of the installed desktop files. The benchmarks: their library alone.
 case "${1:-}" in
   --test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth imagemagick poppler-utils clang-format desktop-file-utils appstream)
+               xvfb xauth xdotool imagemagick poppler-utils clang-format desktop-file-utils
+               appstream)
     ;;
   --bench)
     packages+=(libbenchmark-dev)
     ;;
 esac
-=======
-  fonts-dejavu-core fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
-)
-# Tools for headless screenshots, document checks and the layout check; only the tests need them.
-if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool imagemagick poppler-utils clang-format)
-fi
->>>>>>> main
 
 missing=()
 for p in "${packages[@]}"; do
