@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "desktop_testing.h"
 #include "display.h"
 #include "host_fixture.h"
+#include "host_testing.h"
 #include "message_box.h"
 #include "print_dialogs.h"
+#include "synthetic_input.h"
 #include "temp_folder.h"
 
 using namespace platform;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop_testing.h"
 #include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"

@@ -15,16 +15,11 @@ enum class MessageBoxIcon { None, Error, Warning, Information };
 // them is refused with a beep.
 void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 
-// Runs the box even without an interactive host (headless tests drive it with injected input).
+// The boxes a dialog asks while it runs (the print dialog's refusals and its question), shown
+// whenever the host runs, as that dialog is. runMessageBox returns when the box is dismissed.
 void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
-
-// A question with the buttons Yes (the default: Enter, Y) and No (Escape, N, the close box),
-// whenever the host runs, as the dialog that asks it does. Answers true for Yes; false for No
-// and without a host.
+// A question with the buttons Yes (the default: Enter, Y) and No (Escape, N, the close box).
+// Answers true for Yes; false for No and without a host.
 bool runQuestionBox(const char* caption, const char* text);
-
-// Called once each box is drawn and shown, with the box's window (tests read its pixels and
-// inject the key that closes it from here).
-void setMessageBoxObserver(void (*observer)(WindowHandle box));
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // For tests only: failures injected into the file layer's crash-safe saving (files.h), so that a
-// test can see what a full disk, a failed sync or a refused rename leaves behind. The program
-// never includes this header.
+// test can see what a full disk, a failed sync or a refused rename leaves behind. Only test
+// programs have this folder on their include path (kolbi_host_testing).
 #pragma once
 #include "files.h"
 
