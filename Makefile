@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: play build install test test-build bench sheets deps test-deps bench-deps clean format
+.PHONY: play build install test test-build bench sheets deps test-deps bench-deps clean format docs
 
 # Only what building and playing need; the test and benchmark libraries come with their targets.
 deps:
@@ -46,6 +46,10 @@ bench: bench-deps build
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
 	cmake --build build -j $(JOBS) --target sheets
+
+# Every picture in docs/, made again from the Release build under a virtual X server.
+docs: test-deps build
+	@scripts/docs.sh build
 
 # Every C++ source of the tree, in one layout (make test checks it: scripts/format.sh --check).
 format:

@@ -36,8 +36,8 @@ function(kolbi_test name)
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # The whole program in one process takes the sum of its tests' times, which the per-test limit
-  # of make test (120 s) is not meant for; a busy machine stretches it several times over.
+  # The whole program takes as long as all its tests together (the game's programs most of a
+  # minute, several on a loaded machine); a hang in one test still fails its own entry fast.
   set_tests_properties(${name}.shuffled PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 900)
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 endfunction()
