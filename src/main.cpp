@@ -6,10 +6,17 @@
 //
 // The platform has no component system to initialise, so there is nothing to warn about before
 // the application runs.
+//
+// Recorded input: `--record FILE` writes the first level played as a tape, `--replay FILE`
+// plays a tape in the game (`--speed N`: N times as fast) and answers how it ended; both run on
+// the simulated clock, kept at the player's pace.
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "KolbiApplication.h"
+#include "KolbiTape.h"
+#include "clock.h"
 #include "command_line.h"
 #include "files.h"
 #include "game_resources.h"
@@ -21,6 +28,9 @@
 namespace {
 std::string chosenDataFolder;
 bool startFullScreen = false;
+std::string recordTo;
+std::string replayFrom;
+double replaySpeed = 1;
 
 bool takeDataFolder(const char* folder, std::string* problem) {
     if (!platform::folderExists(folder)) {
@@ -41,12 +51,36 @@ bool takeWindow(const char*, std::string*) {
     return true;
 }
 
+bool takeRecord(const char* file, std::string*) {
+    recordTo = platform::absoluteCommandLinePath(file);
+    return true;
+}
+
+bool takeReplay(const char* file, std::string*) {
+    replayFrom = platform::absoluteCommandLinePath(file);
+    return true;
+}
+
+bool takeSpeed(const char* value, std::string* problem) {
+    char* end = nullptr;
+    const double speed = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(speed > 0) || speed > 1000) {
+        *problem = "a speed above 0, at most 1000";
+        return false;
+    }
+    replaySpeed = speed;
+    return true;
+}
+
 // The program's options; the last of --fullscreen and --window counts.
 constexpr platform::CommandOption kOptions[] = {
     {"--data", "DIR", "read the game's pictures and levels from DIR (or set KOLBI_DATA)",
      takeDataFolder},
     {"--fullscreen", nullptr, "start on the whole screen", takeFullScreen},
     {"--window", nullptr, "start in a window (the default; Alt+Enter or F11 switches)", takeWindow},
+    {"--record", "FILE", "write the first level played as a tape to FILE", takeRecord},
+    {"--replay", "FILE", "play the tape FILE in the game and say how it ended", takeReplay},
+    {"--speed", "N", "replay N times as fast", takeSpeed},
 };
 }  // namespace
 
@@ -56,6 +90,23 @@ int main(int argc, char** argv) {
         kKolbiVersion, kOptions, std::size(kOptions)};
     const int exitCode = platform::readCommandLine(argc, argv, commandLine);
     if (exitCode >= 0) return exitCode;
+    if (!recordTo.empty() && !replayFrom.empty()) {
+        platform::writeProgramMessage("kolbi", "--record and --replay do not go together\n" +
+                                                   platform::commandUsage(commandLine));
+        return 2;
+    }
+    KolbiTape tape;
+    if (!replayFrom.empty()) {
+        std::string error;
+        if (!tape.load(replayFrom, error)) {
+            platform::writeOutputLine((replayFrom + ": " + error).c_str());
+            return 2;
+        }
+    }
+    if (!recordTo.empty() || !replayFrom.empty()) {
+        platform::useSimulatedClock();
+        platform::setSimulatedClockPace(replaySpeed);
+    }
 
     platform::setDataFolder(
         platform::findDataFolder(chosenDataFolder, "KOLBI_DATA", {"Data", "../share/kolbi"}));
@@ -75,7 +126,16 @@ int main(int argc, char** argv) {
     auto* application = new KolbiApplication();
     application->setName("Kolbi!");
     application->setIconID(KolbiApplication::kIconID);
+    if (!recordTo.empty()) application->recordTapeTo(recordTo);
+    if (!replayFrom.empty()) application->replayTape(&tape);
     application->run();
+    if (!replayFrom.empty()) {
+        const std::string line = "level " + std::to_string(tape.level) + " " +
+                                 application->getReplayResult() +
+                                 (application->didReplayMatch() ? "" : " (not the tape's end)");
+        platform::writeOutputLine(line.c_str());
+        if (!application->didReplayMatch()) platform::endProcess(1);
+    }
     delete application;
     return 0;
 }

@@ -25,4 +25,12 @@ std::string programFolder();
 std::string findDataFolder(const std::string& chosen, const char* variable,
                            std::initializer_list<const char*> besideProgram);
 
+// Writes one line (a line end is added) to standard output: the program's answer on the command
+// line, such as how a replayed tape ended.
+void writeOutputLine(const char* text);
+
+// The absolute form of a path given on the command line, taken against the current folder (call
+// it before enterProgramFolder). A path that is absolute already comes back as it is.
+std::string absoluteCommandLinePath(const char* path);
+
 }  // namespace platform
