@@ -22,7 +22,6 @@
 #include "game_resources.h"
 #include "host.h"
 #include "kolbi_version.h"
-#include "printing.h"
 #include "process.h"
 
 namespace {

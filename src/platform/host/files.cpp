@@ -315,6 +315,10 @@ void setVolumeFolder(const std::string& name, const std::string& folder) {
         volumeFolders[key] = folder;
 }
 
+bool folderExists(const std::string& systemPath) {
+    return !systemPath.empty() && isFolder(systemPath);
+}
+
 std::string userDataFolder(const std::string& programName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     // The base directory specification: a relative value is invalid and is ignored.

@@ -53,6 +53,9 @@ void setVolumeFolder(const std::string& name, const std::string& folder);
 // The volume of the user's own files: records that the program writes and keeps between runs.
 constexpr const char* kUserVolume = "USER";
 
+// True when the system path (as typed, or a folder the program was given) names a folder.
+bool folderExists(const std::string& systemPath);
+
 // The per-user data folder of the program `programName`, from the environment:
 // $XDG_DATA_HOME/<programName> when that variable holds an absolute path, otherwise
 // $HOME/.local/share/<programName> (the home folder from the user database when HOME is unset

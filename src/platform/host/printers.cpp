@@ -74,11 +74,6 @@ std::string expandHomeFolder(const std::string& path) {
     return path;
 }
 
-bool folderExists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool fileExists(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);

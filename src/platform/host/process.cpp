@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "printing.h"
+#include "files.h"
 
 namespace platform {
 
