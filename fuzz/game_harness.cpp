@@ -11,12 +11,14 @@
 #include <iterator>
 #include <vector>
 
+#include "KolbiRecords.h"
 #include "ZAlert.h"
 #include "ZApplication.h"
 #include "ZButton.h"
 #include "ZMachine.h"
 #include "ZWindowManager.h"
 #include "clock.h"
+#include "files.h"
 #include "game_resources.h"
 #include "host.h"
 #include "input.h"
@@ -55,6 +57,9 @@ struct GameFolder {
             fs::copy(entry.path(), data / name,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
+        // The records are the run's own too, in a user folder of the run's.
+        fs::create_directories(root / "user");
+        platform::setVolumeFolder(platform::kUserVolume, (root / "user").string());
         previous = fs::current_path();
         fs::current_path(root);
     }
@@ -125,6 +130,7 @@ void pressThroughPictures() {
 int oneInput(const std::uint8_t* data, std::size_t size) {
     // Every input from the same start, so that a finding replays as it was found.
     ZMachine::setRandomSeed(ZMachine::kInitialSeed);
+    KolbiRecords::forgetFailures();
     inInput = true;
     fuzzGameInput(*window, data, size);
     inInput = false;

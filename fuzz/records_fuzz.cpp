@@ -1,7 +1,8 @@
 // Fuzz target of the two records, inside the running game: an input is both the level progress
-// record and the preferences record. The game reads them, continues at the level after the one
-// recorded as the File menu does (leaving again with Q), and stores both again; whatever the
-// records hold, the options read back as stored and the progress never shrinks.
+// record and the preferences record (in the user's folder, where the game keeps them). The game
+// reads them, continues at the level after the one recorded as the File menu does (leaving again
+// with Q), and stores both again; whatever the records hold, the options read back as stored and
+// the progress never shrinks.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,8 +21,8 @@ bool notPlaying() {
 }  // namespace
 
 void fuzzGameInput(KolbiWindow& window, const std::uint8_t* data, std::size_t size) {
-    fuzzgame::writeFile("Data/LEVL.DAT", data, size);
-    fuzzgame::writeFile("Data/PREFS.DAT", data, size);
+    fuzzgame::writeFile("user/LEVL.DAT", data, size);
+    fuzzgame::writeFile("user/PREFS.DAT", data, size);
     const std::int16_t progress = readLevelProgress();
     window.readPrefs();
     const bool effects = window.getSoundEffects(), background = window.getBackgroundSounds(),
