@@ -163,13 +163,27 @@ void setFaceName(FontDescription& font, const char* name) {
     if (name != nullptr) std::memcpy(font.faceName, name, strnlen(name, sizeof font.faceName - 1));
 }
 
+static const std::string& interfaceFamily() {
+    // The interface's pixel layouts (labels of 80 pixels, a status line 12 pixels high) were
+    // made for the narrow sans faces of the desktop they come from. A face with those metrics
+    // keeps every label whole; fontconfig's default sans (often a wider one) is the fallback.
+    static const std::string family = [] {
+        for (const char* candidate : {"Liberation Sans", "Arimo"}) {
+            std::string installed = installedFamily(candidate);
+            if (!installed.empty()) return installed;
+        }
+        return defaultFamily("sans-serif");
+    }();
+    return family;
+}
+
 FontDescription systemGuiFont() {
     FontDescription font;
     font.height = -11;
     font.weight = 400;
     font.charSet = 0;
     font.pitchAndFamily = fontpitch::Variable | fontpitch::FamilySwiss;
-    setFaceName(font, defaultFamily("sans-serif").c_str());
+    setFaceName(font, interfaceFamily().c_str());
     return font;
 }
 
