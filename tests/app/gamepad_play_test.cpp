@@ -7,6 +7,8 @@
 #include "AboutDialog.h"
 #include "KolbiLevel.h"
 #include "KolbiSprite.h"
+#include "PrefsDialog.h"
+#include "ZCheckBox.h"
 #include "app_fixture.h"
 #include "gamepad.h"
 #include "host.h"
@@ -156,6 +158,35 @@ TEST_F(PadPlay, APadPluggedInOrPulledOutDuringPlayPausesNothing) {
         platform::setVirtualPadButton(pad, vk::PadRight, true);
         ASSERT_TRUE(runUntil([] { return gameWindow->getLevelNumber() == 2; }, 20000));
         platform::setVirtualPadButton(pad, vk::PadRight, false);
+    });
+}
+
+TEST_F(PadPlay, APadReachesAndTurnsTheCheckBoxesOfTheDialogs) {
+    runProgram([&] {
+        pad = platform::attachVirtualPad();
+        ASSERT_GE(pad, 0);
+        pumpEvents();
+        tap(vk::PadSouth);  // the About box
+        // "Preferences...": Start, down into the File menu and on to it (the separator is
+        // passed over), south.
+        std::vector<ScriptStep> steps;
+        tapLater(steps, vk::PadStart);
+        for (int i = 0; i < 4; ++i) tapLater(steps, vk::PadDown);
+        tapLater(steps, vk::PadSouth);
+        scriptInput(std::move(steps));
+        ASSERT_TRUE(
+            runUntil([] { return dynamic_cast<PrefsDialog*>(frontWindow()) != nullptr; }, 10000));
+        // The script's last step (south let go) still to come.
+        ASSERT_TRUE(runUntil([] { return !platform::isKeyDown(vk::PadSouth); }));
+        auto* prefs = dynamic_cast<PrefsDialog*>(frontWindow());
+        EXPECT_FALSE(gameWindow->getExpertMode());
+        // West moves on from OK to Cancel, Sound Effects and Expert Mode; north turns it.
+        for (int i = 0; i < 3; ++i) tap(vk::PadWest);
+        tap(vk::PadNorth);
+        EXPECT_NE(prefs->getExpertBox()->isChecked(), 0);
+        tap(vk::PadSouth);  // OK
+        EXPECT_EQ(dynamic_cast<PrefsDialog*>(frontWindow()), nullptr);
+        EXPECT_TRUE(gameWindow->getExpertMode());
     });
 }
 

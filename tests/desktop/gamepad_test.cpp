@@ -7,6 +7,7 @@
 
 #include "gamepad.h"
 #include "host_fixture.h"
+#include "synthetic_input.h"
 #include "virtual_pads.h"
 
 using namespace platform;
@@ -78,12 +79,16 @@ TEST_F(Gamepads, ButtonsTypeTheKeysOfTheMappingAndHoldTheirOwnEntries) {
         {N, vk::PadEast, {"down 27", "char 27"}, vk::Escape, {"up 27"}},
         {N, vk::PadBack, {"down 27", "char 27"}, vk::Escape, {"up 27"}},
         {N, vk::PadStart, {"sysdown 121"}, vk::F10, {"sysup 121"}},
-        {N, vk::PadNorth, {}, 0, {}},
+        {N, vk::PadWest, {"down 9", "char 9"}, vk::Tab, {"up 9"}},
+        {N, vk::PadNorth, {"down 32", "char 32"}, vk::Space, {"up 32"}},
+        {N, vk::PadLeftShoulder, {}, 0, {}},
         {P, vk::PadRight, {"down 39"}, vk::Right, {"up 39"}},
         {P, vk::PadSouth, {"down 32", "char 32"}, vk::Space, {"up 32"}},
         {P, vk::PadStart, {"down 80", "char 112"}, 'P', {"up 80"}},
         {P, vk::PadBack, {"down 27", "char 27"}, vk::Escape, {"up 27"}},
         {P, vk::PadEast, {}, 0, {}},
+        {P, vk::PadWest, {}, 0, {}},
+        {P, vk::PadNorth, {}, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.padKey) + (c.mapping == P ? " in play" : ""));

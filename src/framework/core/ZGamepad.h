@@ -14,8 +14,8 @@ class ZGamepad {
 
     // While a game is played the pads type the game's keys (south the space bar, Start "P",
     // Back Escape); otherwise the keys that move through menus and dialogs (south Return, east
-    // and Back Escape, Start the menu bar's key). A button held across the change types nothing
-    // until it is pressed again.
+    // and Back Escape, west Tab, north the space bar, Start the menu bar's key). A button held
+    // across the change types nothing until it is pressed again.
     static void setPlayMapping(bool play);
     static bool isPlayMapping();
 

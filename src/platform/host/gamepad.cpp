@@ -94,6 +94,10 @@ int typedKeyOf(int button, PadMapping mapping) {
             return play ? vk::Space : vk::Return;
         case SDL_CONTROLLER_BUTTON_B:
             return play ? 0 : vk::Escape;
+        case SDL_CONTROLLER_BUTTON_X:
+            return play ? 0 : vk::Tab;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return play ? 0 : vk::Space;
         case SDL_CONTROLLER_BUTTON_BACK:
             return vk::Escape;
         case SDL_CONTROLLER_BUTTON_START:

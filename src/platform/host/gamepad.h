@@ -26,7 +26,8 @@ constexpr int PadStart = 207, PadBack = 208, PadLeftStick = 209, PadRightStick =
 
 // What the pad's buttons type.
 // - Navigation (the default; menus, dialogs, boxes, pictures): the d-pad the arrow keys, south
-//   Return, east and Back Escape, Start F10 (which opens the menu bar).
+//   Return, east and Back Escape, Start F10 (which opens the menu bar); west Tab and north the
+//   space bar, which move between a dialog's controls and turn a check box.
 // - Play: the d-pad the arrow keys, south the space bar, Start "P", Back Escape.
 // Changing the mapping releases the keys typed so far; a button still held types nothing until
 // it is pressed again, so the press that chose a level does not also act in the game.
