@@ -16,6 +16,7 @@ set -euo pipefail
 PICTURES=(
     title-about
     playing
+    expert-mode
     world1-metallic
     levels-world1
     levels-world10
@@ -92,12 +93,19 @@ window_of() {
 
 # The game in a window, from a first start: sets $game (the process) and $game_window. The title
 # picture and the About box are up when it returns.
+# With an argument, the preferences record starts as those bytes (printf's escapes).
 start_game() {
-    rm -rf "$work/game"
-    mkdir "$work/game"
+    rm -rf "$work/game" "$work/data-home"
+    mkdir -p "$work/game" "$work/data-home/kolbi"
     cp "$build/kolbi" "$work/game/"
     cp -r "$build/Data" "$work/game/"
-    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 ./kolbi) &
+    rm -f "$work/game/Data/LEVL.DAT" "$work/game/Data/PREFS.DAT"
+    if [ -n "${1:-}" ]; then
+        # Where the program keeps its records, whichever that is.
+        printf "$1" >"$work/game/Data/PREFS.DAT"
+        printf "$1" >"$work/data-home/kolbi/PREFS.DAT"
+    fi
+    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/data-home" ./kolbi) &
     game=$!
     game_window=$(window_of "$game" "Kolbi")
     sleep 3  # the title's fade and the About box
@@ -140,6 +148,17 @@ picture_playing() {
     xdotool keyup --window "$game_window" Right
     sleep 0.4
     shot "$docs/playing.png"
+    stop_game
+}
+
+# The first level with expert mode on (sounds on too): the status line says "Expert Mode".
+picture_expert_mode() {
+    start_game '\001\001\001'
+    keys Return        # the About box's OK
+    keys alt+f Return  # File, Enter World
+    keys Return        # Metallic
+    sleep 4            # the piece comes in on the start tile
+    shot "$docs/expert-mode.png"
     stop_game
 }
 

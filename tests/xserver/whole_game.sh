@@ -201,9 +201,8 @@ sleep 1
 grab
 if same_area 0 0 640 480 "$work/paused.png" "$work/now.png"; then keep paused; else keep not-paused; fail "P does not pause the game"; fi
 xdotool key p
-sleep 0.5
-grab
-if same_area 96 240 32 32 "$work/paused.png" "$work/now.png"; then keep not-resumed; fail "P does not resume the game"; else keep resumed; fi
+turning() { ! same_area 96 240 32 32 "$work/paused.png" "$work/now.png"; }
+if wait_for 5 turning; then keep resumed; else keep not-resumed; fail "P does not resume the game"; fi
 
 # 6. Q ends the game: the game-over picture, then the title. With the sounds off (S) the picture
 #    stays until a key (the spoken title would end at once on a Q that is still down).
