@@ -154,10 +154,15 @@ picture_playing() {
 # The first level with expert mode on (sounds on too): the status line says "Expert Mode".
 picture_expert_mode() {
     start_game '\001\001\001'
-    keys Return        # the About box's OK
-    keys alt+f Return  # File, Enter World
-    keys Return        # Metallic
-    sleep 4            # the piece comes in on the start tile
+    # Clicks on the window (the keyboard follows the pointer without a window manager).
+    xdotool mousemove --window "$game_window" 620 470
+    keys Return  # the About box's OK
+    for at in "15 9" "50 31" "135 31"; do  # File, Enter World, Metallic
+        xdotool mousemove --window "$game_window" $at click 1
+        sleep 0.4
+    done
+    xdotool mousemove --window "$game_window" 620 470
+    sleep 4  # the piece comes in on the start tile
     shot "$docs/expert-mode.png"
     stop_game
 }
