@@ -141,6 +141,18 @@ wait_for() { # seconds condition...
 }
 # A quick click (press and release together) at a point of the window.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# A menu is open at a point when the title picture no longer shows there.
+menu_at() { ! shows $(($1 - 8)) $(($2 - 4)) 16 8 "$pictures/TITLED.BMP" $(($1 - 8)) $(($2 - 23)); }
+# Clicks through the menus: a title, then each item once it is shown (x y pairs).
+choose() {
+  click "$1" "$2"
+  shift 2
+  while [ $# -ge 2 ]; do
+    wait_for 5 menu_at "$1" "$2" || fail "no menu opens at $1,$2"
+    click "$1" "$2"
+    shift 2
+  done
+}
 
 # The pictures' places in the window.
 # The title fills the game window's client area, below the menu bar (19 pixels).
@@ -165,11 +177,7 @@ xdotool key Return
 if wait_for 10 title_whole; then keep about-closed; else keep about-still-open; fail "Enter does not close the About box"; fi
 
 # 3. File, Enter World, Metallic: level 1.
-click 15 9
-sleep 0.3
-click 50 31
-sleep 0.3
-click 135 31
+choose 15 9 50 31 135 31
 if wait_for 15 level_one; then keep level-1; else keep no-level-1; fail "File, Enter World, Metallic does not start level 1"; fi
 
 # 4. Right held along the route of levels/001.txt (the start at (4, 6), the exit at (15, 6)).
@@ -213,21 +221,22 @@ xdotool key space
 if wait_for 20 title_whole; then keep title-again; else keep no-title; fail "the title does not follow the game-over picture"; fi
 
 # 7. Help, About Kolbi..., Order Form...: a quick click on "Last Name:" puts the typed text there.
-click 46 9
-sleep 0.3
-click 80 58
+choose 46 9 80 58
 if wait_for 10 about_box; then :; else fail "Help, About Kolbi... does not open the About box"; fi
 click 339 393
-sleep 1
-grab
+# The order form: its Last Name field (and the right of First Name) empty and white.
+white() { # x y w h
+  convert "$work/now.png" -crop "${3}x$4+$1+$2" +repage "$work/a.png"
+  convert -size "${3}x$4" xc:white "$work/b.png"
+  [ "$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | sed 's/ .*//')" = 0 ]
+}
+order_form() { white 420 121 120 12 && white 200 121 110 12; }
+if wait_for 10 order_form; then keep order-form; else keep no-order-form; fail "Order Form... does not open the order form"; fi
 cp "$work/now.png" "$work/form.png"
-keep order-form
 click 480 127
 xdotool type --delay 30 Smith
-sleep 0.5
-grab
-keep last-name-typed
-if same_area 406 118 148 19 "$work/form.png" "$work/now.png"; then fail "the typed text is not in the Last Name field"; fi
+typed() { ! same_area 406 118 148 19 "$work/form.png" "$work/now.png"; }
+if wait_for 10 typed; then keep last-name-typed; else keep last-name-empty; fail "the typed text is not in the Last Name field"; fi
 same_area 200 119 110 16 "$work/form.png" "$work/now.png" || fail "the typed text went into the First Name field"
 click 408 406
 sleep 0.5
@@ -235,9 +244,7 @@ xdotool key Return
 if wait_for 10 title_whole; then keep form-and-about-closed; else keep form-still-open; fail "Cancel and Enter do not close the order form and the About box"; fi
 
 # 8. File, Quit ends the process with exit code 0; the record holds 1.
-click 15 9
-sleep 0.3
-click 30 121
+choose 15 9 30 121
 code=""
 for _ in $(seq 100); do
   if ! kill -0 "$game" 2>/dev/null; then

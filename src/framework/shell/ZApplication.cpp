@@ -487,16 +487,18 @@ void ZApplication::doProcessMouseDown() {
         const bool releasedWithThePress = !gMouse->isButtonDown();
         bool firstPass = true;
         while (firstPass || gMouse->isButtonDown()) {
-            doProcessIdle();
-            // The press may last: give the processor back (and time to the simulated clock)
-            // on every pass, as the loop's own empty polls do, and show what the press changed
-            // (a pressed button, a stepped value) as they do.
-            platform::presentDisplay();
-            platform::idlePause();
-            if (firstPass && releasedWithThePress)
+            if (firstPass && releasedWithThePress) {
+                // Only the track step at the press's point: the press is over, nothing waits.
                 where = point;
-            else
+            } else {
+                doProcessIdle();
+                // The press may last: give the processor back (and time to the simulated
+                // clock) on every pass, as the loop's own empty polls do, and show what the
+                // press changed (a pressed button, a stepped value) as they do.
+                platform::presentDisplay();
+                platform::idlePause();
                 gMouse->getPosition(window, where);
+            }
             firstPass = false;
             if (where == last && !control->isContinuous(pressedPart)) continue;
             std::int32_t currentPart = 0;

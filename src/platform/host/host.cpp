@@ -57,6 +57,7 @@ struct Host {
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
     bool fullScreen = false;
+    bool minimized = false;  // by the program: the display is kept as it was
     bool focused = true;
     bool pumping = false;
 
@@ -761,6 +762,25 @@ void setHostFullScreen(bool fullScreen) {
     }
 }
 
+void minimizeHostWindow() {
+    if (!host.running || host.minimized) return;
+    host.minimized = true;
+    if (host.window != nullptr) SDL_MinimizeWindow(host.window);
+}
+
+void restoreHostWindow() {
+    if (!host.running || !host.minimized) return;
+    host.minimized = false;
+    if (host.window != nullptr && (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED) != 0)
+        SDL_RestoreWindow(host.window);
+    host.wholeWindow = true;
+    detail::markAll();
+}
+
+bool isHostMinimized() {
+    return host.minimized;
+}
+
 bool isHostFullScreen() {
     return host.fullScreen;
 }
@@ -793,6 +813,19 @@ void setHostPumpHook(void (*hook)()) {
 void presentDisplay() {
     if (!host.running) return;
     host.presented.clear();
+    if (host.minimized) {
+        // The windows are minimised: the host window goes on showing the display as it was
+        // (where the desktop did not minimise it), also when it must be drawn again.
+        if (host.wholeWindow && host.window != nullptr) {
+            if (SDL_Surface* surface = SDL_GetWindowSurface(host.window)) {
+                detail::clearWindowSurface(surface);
+                detail::showArea(surface, makeRect(0, 0, host.width, host.height));
+                SDL_UpdateWindowSurface(host.window);
+            }
+        }
+        host.wholeWindow = false;
+        return;
+    }
     if (host.changed.empty() && !host.wholeWindow) return;
     for (const PixelRect& r : host.changed) detail::composeArea(r);
     host.presented.swap(host.changed);
@@ -822,8 +855,10 @@ void presentDisplay() {
 
 PixelView displayPixels() {
     if (!host.running) return {};
-    // Compose without taking the areas from the next present.
-    for (const PixelRect& r : host.changed) detail::composeArea(r);
+    // Compose without taking the areas from the next present (not while minimised: the
+    // display stays as it was shown).
+    if (!host.minimized)
+        for (const PixelRect& r : host.changed) detail::composeArea(r);
     return detail::displayView();
 }
 
