@@ -176,6 +176,19 @@ if wait_for 30 eval 'title_below_the_about_box && about_box'; then keep title-an
 xdotool key Return
 if wait_for 10 title_whole; then keep about-closed; else keep about-still-open; fail "Enter does not close the About box"; fi
 
+# 2b. Full screen (F11) shows the whole display in the middle of the screen, leaving it shows it
+#     in the window again, and the window does not stay smaller than the display.
+geometry_is() { eval "$(xdotool getwindowgeometry --shell "$window")"; [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; }
+title_at() { shows "$1" $(($2 + 19)) 640 461 "$pictures/TITLED.BMP" 0 0; }
+xdotool key F11
+if wait_for 10 eval 'geometry_is 1024 768 && title_at 192 144'; then keep full-screen; else keep full-screen-wrong; fail "full screen does not show the whole display"; fi
+xdotool key F11
+if wait_for 10 eval 'geometry_is 640 480 && title_at 0 0'; then keep windowed-again; else keep windowed-wrong; fail "leaving full screen does not show the whole display in the window"; fi
+xdotool windowsize "$window" 320 240
+sleep 0.3
+if wait_for 10 eval 'geometry_is 640 480 && title_at 0 0'; then :; else keep too-small; fail "the window stays smaller than the display"; fi
+xdotool mousemove --window "$window" 620 470
+
 # 3. File, Enter World, Metallic: level 1.
 choose 15 9 50 31 135 31
 if wait_for 15 level_one; then keep level-1; else keep no-level-1; fail "File, Enter World, Metallic does not start level 1"; fi
