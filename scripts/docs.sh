@@ -95,17 +95,17 @@ window_of() {
 # picture and the About box are up when it returns.
 # With an argument, the preferences record starts as those bytes (printf's escapes).
 start_game() {
-    rm -rf "$work/game" "$work/data-home"
-    mkdir -p "$work/game" "$work/data-home/kolbi"
+    rm -rf "$work/game"
+    mkdir "$work/game"
     cp "$build/kolbi" "$work/game/"
     cp -r "$build/Data" "$work/game/"
-    rm -f "$work/game/Data/LEVL.DAT" "$work/game/Data/PREFS.DAT"
+    # A first start: the progress and the preferences are a fresh player's, not the user's.
+    rm -rf "$work/player"
     if [ -n "${1:-}" ]; then
-        # Where the program keeps its records, whichever that is.
-        printf "$1" >"$work/game/Data/PREFS.DAT"
-        printf "$1" >"$work/data-home/kolbi/PREFS.DAT"
+        mkdir -p "$work/player/kolbi"
+        printf "$1" >"$work/player/kolbi/PREFS.DAT"
     fi
-    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/data-home" ./kolbi) &
+    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/player" ./kolbi) &
     game=$!
     game_window=$(window_of "$game" "Kolbi")
     sleep 3  # the title's fade and the About box
