@@ -11,9 +11,11 @@
 #include "ZMenuManager.h"
 #include "ZStaticText.h"
 #include "ZWindowManager.h"
+#include "desktop_testing.h"
 #include "host.h"
 #include "input.h"
 #include "menus.h"
+#include "synthetic_input.h"
 
 namespace {
 namespace fs = std::filesystem;

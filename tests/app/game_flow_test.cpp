@@ -15,6 +15,7 @@
 #include "host.h"
 #include "input.h"
 #include "messages.h"
+#include "synthetic_input.h"
 
 namespace {
 namespace vk = platform::vk;

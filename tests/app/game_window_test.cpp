@@ -12,6 +12,7 @@
 #include "ZSpriteLayer.h"
 #include "allocation_counter.h"
 #include "game_fixture.h"
+#include "host_testing.h"
 #include "input.h"
 #include "memory_blocks.h"
 

@@ -12,6 +12,7 @@
 #include "hex_bytes.h"
 #include "host.h"
 #include "input.h"
+#include "synthetic_input.h"
 
 namespace {
 namespace vk = platform::vk;

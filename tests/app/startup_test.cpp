@@ -18,9 +18,11 @@
 #include "display.h"
 #include "hex_bytes.h"
 #include "host.h"
+#include "host_testing.h"
 #include "input.h"
 #include "menus.h"
 #include "report_log.h"
+#include "synthetic_input.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;

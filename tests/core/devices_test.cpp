@@ -10,6 +10,7 @@
 #include "clock.h"
 #include "display.h"
 #include "fresh_process.h"
+#include "host_testing.h"
 #include "input.h"
 
 namespace {

@@ -9,7 +9,9 @@
 #include "clipboard.h"
 #include "controls.h"
 #include "display.h"
+#include "host_testing.h"
 #include "native_ui_fixture.h"
+#include "synthetic_input.h"
 #include "system_bitmaps.h"
 #include "window_internal.h"
 

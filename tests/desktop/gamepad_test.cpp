@@ -7,6 +7,7 @@
 
 #include "gamepad.h"
 #include "host_fixture.h"
+#include "synthetic_input.h"
 #include "virtual_pads.h"
 
 using namespace platform;

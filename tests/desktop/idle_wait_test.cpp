@@ -9,6 +9,7 @@
 #include "host.h"
 #include "input.h"
 #include "messages.h"
+#include "synthetic_input.h"
 
 namespace {
 

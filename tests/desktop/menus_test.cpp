@@ -2,7 +2,9 @@
 // commands, greyed items, pop-up menus, and the hot keys the menus' shortcuts use.
 #include <gtest/gtest.h>
 
+#include "desktop_testing.h"
 #include "native_ui_fixture.h"
+#include "synthetic_input.h"
 
 using namespace platform;
 

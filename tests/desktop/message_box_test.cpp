@@ -2,12 +2,15 @@
 // headless and driven by injected input.
 #include <gtest/gtest.h>
 
+#include "desktop_testing.h"
 #include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
+#include "host_testing.h"
 #include "message_box.h"
 #include "messages.h"
 #include "report.h"
+#include "synthetic_input.h"
 
 using namespace platform;
 

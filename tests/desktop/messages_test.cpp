@@ -9,8 +9,10 @@
 #include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
+#include "host_testing.h"
 #include "input.h"
 #include "messages.h"
+#include "synthetic_input.h"
 
 using namespace platform;
 

@@ -1,5 +1,6 @@
 // The native-interface test fixture.
 #include "native_ui_fixture.h"
+#include "synthetic_input.h"
 
 #include <algorithm>
 

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "desktop_testing.h"
 #include "display.h"
 #include "host_fixture.h"
+#include "host_testing.h"
 #include "print_dialogs.h"
+#include "synthetic_input.h"
 #include "temp_folder.h"
 
 using namespace platform;

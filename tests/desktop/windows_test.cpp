@@ -5,6 +5,7 @@
 #include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
+#include "host_testing.h"
 #include "messages.h"
 
 using namespace platform;

@@ -11,6 +11,7 @@
 #include "ZText.h"
 #include "allocation_counter.h"
 #include "drawing.h"
+#include "host_testing.h"
 #include "memory_blocks.h"
 #include "resources.h"
 

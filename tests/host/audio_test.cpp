@@ -7,6 +7,7 @@
 #include <string>
 
 #include "clock.h"
+#include "host_testing.h"
 #include "temp_folder.h"
 #include "wave_builder.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "display.h"
+#include "host_testing.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "allocation_counter.h"
 #include "audio.h"
 #include "clock.h"
+#include "host_testing.h"
 #include "input.h"
 #include "memory_blocks.h"
 #include "report_log.h"

@@ -18,9 +18,11 @@
 #include "ZSpeech.h"
 #include "ZTimer.h"
 #include "display.h"
+#include "host_testing.h"
 #include "process.h"
 #include "report_log.h"
 #include "shell_fixture.h"
+#include "synthetic_input.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;

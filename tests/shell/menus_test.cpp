@@ -11,11 +11,13 @@
 #include "ZMenuBar.h"
 #include "ZMenuManager.h"
 #include "ZMenuWindow.h"
+#include "desktop_testing.h"
 #include "menus.h"
 #include "process.h"
 #include "rect.h"
 #include "report_log.h"
 #include "shell_fixture.h"
+#include "synthetic_input.h"
 
 using Strings = std::vector<std::string>;
 namespace vk = platform::vk;

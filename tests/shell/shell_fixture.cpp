@@ -1,5 +1,6 @@
 // The shell tests' world: host, scenario application, recording windows and controls.
 #include "shell_fixture.h"
+#include "synthetic_input.h"
 
 #include <memory>
 

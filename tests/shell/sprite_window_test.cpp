@@ -16,6 +16,7 @@
 #include "allocation_counter.h"
 #include "clock.h"
 #include "host.h"
+#include "host_testing.h"
 #include "memory_blocks.h"
 #include "rect.h"
 #include "shell_fixture.h"

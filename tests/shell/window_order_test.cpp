@@ -9,9 +9,11 @@
 #include "ZReport.h"
 #include "desktop_windows.h"
 #include "display.h"
+#include "host_testing.h"
 #include "picture.h"
 #include "report_log.h"
 #include "shell_fixture.h"
+#include "synthetic_input.h"
 #include "temp_folder.h"
 
 using Strings = std::vector<std::string>;

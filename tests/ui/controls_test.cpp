@@ -13,7 +13,9 @@
 #include "display.h"
 #include "game_resources.h"
 #include "host.h"
+#include "host_testing.h"
 #include "pixels.h"
+#include "synthetic_input.h"
 #include "ui_fixture.h"
 
 namespace vk = platform::vk;

@@ -11,6 +11,8 @@
 #include "ZMouse.h"
 #include "ZStaticText.h"
 #include "display.h"
+#include "host_testing.h"
+#include "synthetic_input.h"
 #include "ui_fixture.h"
 
 namespace vk = platform::vk;

@@ -20,6 +20,7 @@
 #include "ZStaticText.h"
 #include "display.h"
 #include "game_resources.h"
+#include "host_testing.h"
 #include "pdf_tools.h"
 #include "print_dialogs.h"
 #include "temp_folder.h"

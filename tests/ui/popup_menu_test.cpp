@@ -6,7 +6,9 @@
 
 #include "ZMenu.h"
 #include "ZPopupMenu.h"
+#include "desktop_testing.h"
 #include "menus.h"
+#include "synthetic_input.h"
 #include "ui_fixture.h"
 
 namespace vk = platform::vk;

@@ -7,6 +7,7 @@
 #include "ZMouse.h"
 #include "host.h"
 #include "input.h"
+#include "synthetic_input.h"
 
 namespace {
 int pumpsBeforeRelease = 0;

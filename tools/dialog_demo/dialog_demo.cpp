@@ -34,6 +34,7 @@
 #include "input.h"
 #include "menus.h"
 #include "process.h"
+#include "synthetic_input.h"
 
 namespace {
 

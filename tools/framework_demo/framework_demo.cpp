@@ -20,6 +20,7 @@
 #include "host.h"
 #include "input.h"
 #include "process.h"
+#include "synthetic_input.h"
 
 namespace {
 

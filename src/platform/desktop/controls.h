@@ -78,7 +78,6 @@ void setEditMaximumLength(WindowHandle edit, int length);
 int getEditMaximumLength(WindowHandle edit);
 // EM_SETREADONLY: typing, cutting and pasting are refused with a beep; selecting and copying go on.
 void setEditReadOnly(WindowHandle edit, bool readOnly);
-bool isEditReadOnly(WindowHandle edit);
 // EM_EXSETSEL / EM_EXGETSEL: the selection from `start` to `end` (character positions, the caret
 // at `end`). An end of -1 (or beyond the text) means the text's end, so (0, -1) selects all; a
 // start of -1 removes the selection and leaves the caret where it was.

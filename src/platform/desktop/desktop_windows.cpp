@@ -492,15 +492,6 @@ WindowHandle getOwner(WindowHandle handle) {
     return w != nullptr ? w->owner : 0;
 }
 
-int getControlId(WindowHandle handle) {
-    Window* w = findWindow(handle);
-    return w != nullptr ? w->controlId : 0;
-}
-
-void setWindowUserData(WindowHandle handle, void* data) {
-    if (Window* w = findWindow(handle)) w->userData = data;
-}
-
 void* getWindowUserData(WindowHandle handle) {
     Window* w = findWindow(handle);
     return w != nullptr ? w->userData : nullptr;
@@ -550,21 +541,6 @@ WindowHandle getWindowBehind(WindowHandle handle) {
     long i = detail::indexInOrder(handle);
     if (i < 0 || i + 1 >= static_cast<long>(detail::order.size())) return 0;
     return detail::order[static_cast<std::size_t>(i + 1)];
-}
-
-WindowHandle getFirstChild(WindowHandle parent) {
-    Window* w = findWindow(parent);
-    return w != nullptr && !w->children.empty() ? w->children.front() : 0;
-}
-
-WindowHandle getNextSibling(WindowHandle child) {
-    Window* w = findWindow(child);
-    if (w == nullptr) return 0;
-    Window* parent = findWindow(w->parent);
-    if (parent == nullptr) return 0;
-    auto it = std::find(parent->children.begin(), parent->children.end(), child);
-    if (it == parent->children.end() || ++it == parent->children.end()) return 0;
-    return *it;
 }
 
 namespace {
@@ -659,13 +635,6 @@ void markWindowDrawn(WindowHandle handle, const PixelRect& area) {
     PixelRect c = detail::screenClientRect(*w);
     PixelRect r = intersectRects(offsetRect(area, c.left, c.top), c);
     if (!r.empty()) markDisplayChanged(r);
-}
-
-void redrawFrame(WindowHandle handle) {
-    if (Window* w = findWindow(handle)) {
-        detail::relayout(*w);
-        detail::paintFrame(*w);
-    }
 }
 
 int frameHitTest(WindowHandle handle, int x, int y) {

@@ -115,8 +115,6 @@ std::uint32_t getWindowStyle(WindowHandle window);
 std::uint32_t getWindowExtendedStyle(WindowHandle window);
 WindowHandle getParent(WindowHandle window);
 WindowHandle getOwner(WindowHandle window);
-int getControlId(WindowHandle window);
-void setWindowUserData(WindowHandle window, void* data);
 void* getWindowUserData(WindowHandle window);
 void setWindowProcedure(WindowHandle window, WindowProcedure procedure);
 
@@ -130,9 +128,6 @@ void placeWindowBehind(WindowHandle window, WindowHandle behind);
 // windows are in the order too.
 WindowHandle getTopWindow();
 WindowHandle getWindowBehind(WindowHandle window);
-// The first child (in creation order) and the next sibling of a child, for walking children.
-WindowHandle getFirstChild(WindowHandle parent);
-WindowHandle getNextSibling(WindowHandle child);
 
 // The deepest visible, enabled window under a screen point (WindowFromPoint): children over
 // their parents, front windows over back ones. 0 over the bare desktop.
@@ -164,9 +159,6 @@ WindowHandle getCapture();
 // display shows it; endPaint announces the painted area itself.
 PixelView getWindowPixels(WindowHandle window);
 void markWindowDrawn(WindowHandle window, const PixelRect& clientArea);
-
-// Redraws the frame and caption (after a state change the frame shows).
-void redrawFrame(WindowHandle window);
 
 // The frame's hit code for a screen point (the default answer to the hit-test message):
 // hit::Client, hit::Caption, hit::Close... (messages.h).

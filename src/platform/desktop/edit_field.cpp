@@ -463,11 +463,6 @@ void setEditReadOnly(WindowHandle edit, bool readOnly) {
     if (EditState* s = editState(edit)) s->readOnly = readOnly;
 }
 
-bool isEditReadOnly(WindowHandle edit) {
-    EditState* s = editState(edit);
-    return s != nullptr && s->readOnly;
-}
-
 void setEditSelection(WindowHandle edit, int start, int end) {
     EditState* s = editState(edit);
     if (s == nullptr) return;

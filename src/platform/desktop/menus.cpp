@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop_testing.h"
 #include "display.h"
 #include "input.h"
 #include "messages.h"

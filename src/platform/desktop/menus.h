@@ -87,10 +87,6 @@ void drawMenuBar(WindowHandle window);
 // clientRectForOuter(..., withMenu) count it.
 int menuBarHeight();
 
-// The screen rectangle of a title on a window's bar (empty when it has none at that position),
-// for tests and for programs that place things under a title.
-PixelRect menuBarTitleRect(WindowHandle window, int position);
-
 // TrackPopupMenu with TPM_RETURNCMD | TPM_NONOTIFY: shows `menu` at the screen point (its
 // top-left corner there, or with alignRight its top-right corner), kept inside the display,
 // runs the menu loop and answers the chosen command number, 0 when it was dismissed (Escape, a
@@ -102,10 +98,6 @@ int trackPopupMenu(MenuHandle menu, int x, int y, bool alignRight, WindowHandle 
 // True while a menu loop runs (a bar's menus or a pop-up menu are open or the bar is selected
 // from the keyboard).
 bool isMenuOpen();
-
-// The screen rectangle of an item in an open drop-down or pop-up menu (the window given to the
-// observer below); empty when that window shows no such item.
-PixelRect menuItemRect(WindowHandle popup, int position);
 
 // Called each time a drop-down or pop-up menu has been drawn and shown, with the menu and the
 // window that shows it (tests read its pixels and its geometry from here, and may inject input).

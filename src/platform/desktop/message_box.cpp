@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "desktop_testing.h"
 #include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"

@@ -15,11 +15,4 @@ enum class MessageBoxIcon { None, Error, Warning, Information };
 // them is refused with a beep.
 void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 
-// Runs the box even without an interactive host (headless tests drive it with injected input).
-void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
-
-// Called once each box is drawn and shown, with the box's window (tests read its pixels and
-// inject the key that closes it from here).
-void setMessageBoxObserver(void (*observer)(WindowHandle box));
-
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_testing.h"
 #include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"

@@ -26,20 +26,14 @@ struct PrintSettings : PrintDestination {
 // Answers true and fills in the choice when confirmed.
 //
 // showPrintDialog asks the responder when one is set, shows the dialog when the host is
-// interactive, and otherwise answers false (cancelled) at once. runPrintDialog runs the dialog
-// whenever the host runs, interactive or not (tests drive it with injected input).
+// interactive, and otherwise answers false (cancelled) at once.
 bool showPrintDialog(PrintSettings& settings);
-bool runPrintDialog(PrintSettings& settings);
 
 // The page-setup dialog: the paper (A4 or Letter) with a small picture of the sheet, OK and
 // Cancel; the keys as above (Up and Down choose the paper). `paper` is where it starts and,
 // when confirmed, the choice. Answers whether it was confirmed. show/run as above.
 bool showPageSetupDialog(WindowHandle owner, PaperSize& paper);
-bool runPageSetupDialog(WindowHandle owner, PaperSize& paper);
 
-// Called once either dialog is drawn and shown, with its window (titled "Print" or "Page
-// Setup"): tests read its pixels and inject the input that answers it from here.
-void setPrintDialogObserver(void (*observer)(WindowHandle dialog));
 // Answers in place of the dialogs for showPrintDialog and showPageSetupDialog (null: none):
 // return true to confirm, with the choice filled in.
 void setPrintDialogResponder(bool (*responder)(PrintSettings& settings));

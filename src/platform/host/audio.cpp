@@ -14,6 +14,7 @@
 #include "audio.h"
 #include "clock.h"
 #include "files.h"
+#include "host_testing.h"
 
 namespace platform {
 

@@ -60,8 +60,6 @@ void closeSoundDevice();
 bool isSoundDeviceOpen();
 // True while the open device is the silent dummy driver.
 bool isSoundDeviceSilent();
-// How many times the device has really been opened in this process (for tests of its lifetime).
-int soundDeviceOpenings();
 
 // --- Voices --------------------------------------------------------------------------------
 

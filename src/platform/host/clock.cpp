@@ -37,10 +37,6 @@ void useRealClock() {
     simulated = false;
 }
 
-bool isClockSimulated() {
-    return simulated;
-}
-
 void advanceSimulatedClock(std::uint32_t milliseconds) {
     if (simulated) simulatedNow += milliseconds;  // wraps modulo 2^32 like the real counter
 }

@@ -13,7 +13,6 @@ std::uint32_t clockMilliseconds();
 // the wrap.
 void useSimulatedClock(std::uint32_t startAt = 0);
 void useRealClock();
-bool isClockSimulated();
 // Moves the simulated clock forward (does nothing under the real clock).
 void advanceSimulatedClock(std::uint32_t milliseconds);
 

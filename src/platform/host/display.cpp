@@ -1,6 +1,8 @@
 // The display record until the host installs its virtual display, and the error-sound counter.
 #include "display.h"
 
+#include "host_testing.h"
+
 namespace platform {
 namespace {
 // The plain display: 640 x 480 at 32 bits; a mode change resizes it to what was asked.

@@ -25,8 +25,7 @@ struct DisplayBackend {
 };
 void setDisplayBackend(const DisplayBackend* backend);
 
-// The platform's error sound (MessageBeep). Counted, so tests can see it.
+// The platform's error sound (MessageBeep).
 void beep();
-int beepCount();
 
 }  // namespace platform

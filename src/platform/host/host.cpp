@@ -1,6 +1,6 @@
 // The SDL host: the host window, the virtual display and its composition (by the host's client,
 // host_client.h), presenting changed areas, host events into input state and the client, cursors,
-// full screen, and the test input that goes the same way as real input.
+// full screen, and the synthetic input that goes the same way as real input.
 #include "host.h"
 
 #include <SDL.h>
@@ -18,11 +18,13 @@
 #include "display.h"
 #include "gamepad_internal.h"
 #include "host_client.h"
+#include "host_testing.h"
 #include "input.h"
 #include "keymap.h"
 #include "picture.h"
 #include "process.h"
 #include "report.h"
+#include "synthetic_input.h"
 
 namespace platform {
 namespace detail {
@@ -53,7 +55,6 @@ struct Host {
     int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
-    bool iconSet = false;
     bool fullScreen = false;
     bool focused = true;
     bool pumping = false;
@@ -471,7 +472,7 @@ void createHostWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(host.window, 160, 120);
-    host.iconSet = setHostIcon(host.window);
+    setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     host.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
@@ -604,13 +605,6 @@ bool isHostInteractive() {
     return host.running && host.interactive;
 }
 
-void setHostTitle(const char* title) {
-    host.title = title != nullptr ? title : "";
-    if (host.window != nullptr) SDL_SetWindowTitle(host.window, host.title.c_str());
-    // The program names itself once its resources are registered: the icon may be there now.
-    if (!host.iconSet) host.iconSet = detail::setHostIcon(host.window);
-}
-
 void setHostFullScreen(bool fullScreen) {
     if (host.fullScreen == fullScreen) return;
     host.fullScreen = fullScreen;
@@ -622,9 +616,6 @@ void setHostFullScreen(bool fullScreen) {
 
 bool isHostFullScreen() {
     return host.fullScreen;
-}
-int hostScale() {
-    return host.scale;
 }
 
 void pumpHostEvents() {

@@ -10,7 +10,6 @@
 // code paths run, nothing is shown, and message boxes only write to standard error.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "pixels.h"
 #include "rect.h"
@@ -28,15 +27,12 @@ bool isHostRunning();
 // True when a real video device shows the display (not the dummy driver).
 bool isHostInteractive();
 
-void setHostTitle(const char* title);
 // What closing the host window does (its close button, the desktop's quit). By default the
 // close message goes to the active window (else the front one); with no window at all the
 // process ends.
 void setHostCloseHandler(void (*handler)());
 void setHostFullScreen(bool fullScreen);
 bool isHostFullScreen();
-// The current whole-number scale of the display in the host window.
-int hostScale();
 
 // Reads pending host events into the input state (input.h) and the message queue. Called once
 // per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
@@ -51,25 +47,5 @@ void presentDisplay();
 PixelView displayPixels();
 // Writes the composed display to a PNG file; false when it cannot be written.
 bool writeDisplayImage(const std::string& path);
-// The display rectangles that the last presentDisplay composed and showed (empty when nothing
-// had changed). For tests of the changed-area bookkeeping.
-const std::vector<PixelRect>& lastPresentedAreas();
-
-// Test input. Each call turns into the SDL event a real device would give and is pushed into
-// SDL's own queue, so that it goes the same way as real input (through pumpHostEvents).
-// Positions are display coordinates; `button` is vk::LeftButton, RightButton or MiddleButton.
-void injectKey(int virtualKey, bool down);
-void injectText(const char* utf8);
-void injectPointerMove(int x, int y);
-void injectButton(int button, bool down, int x, int y);
-// A double click: the second press carries SDL's click count 2.
-void injectDoubleClick(int x, int y);
-// The host window loses or regains the keyboard focus.
-void injectHostFocus(bool gained);
-// A key press and release with its typed text (text may be null), in one call.
-void injectKeyStroke(int virtualKey, const char* text);
-// Runs after every pump of the host's events (null: none): scripted input given at the moments
-// the program looks at its input.
-void setHostPumpHook(void (*hook)());
 
 }  // namespace platform

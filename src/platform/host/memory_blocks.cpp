@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "host_testing.h"
+
 namespace platform {
 namespace {
 std::atomic<unsigned long long> blocksHandedOut{0};

@@ -8,8 +8,5 @@ namespace platform {
 void* allocateBlock(std::size_t size, bool clear);
 // Returns a block from allocateBlock; null is ignored here (the framework reports it).
 void freeBlock(void* block);
-// How many blocks allocateBlock has handed out since the program started (tests of the frame
-// path check that it does not move).
-unsigned long long allocatedBlockCount();
 
 }  // namespace platform

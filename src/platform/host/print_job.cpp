@@ -116,10 +116,6 @@ bool PrintJob::open(const PrintDestination& settings) {
     return true;
 }
 
-bool PrintJob::hasDocument() const {
-    return document_ != nullptr;
-}
-
 bool PrintJob::startDocument(const char* title) {
     if (!open_ || document_ != nullptr) return false;
     auto document = std::make_unique<Document>();

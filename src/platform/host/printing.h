@@ -91,7 +91,6 @@ class PrintJob {
     // Starts the PDF document (titled `title`). False without an open job or with a document
     // started already.
     bool startDocument(const char* title);
-    bool hasDocument() const;
     // Starts a page: what was drawn before is forgotten. False without a document or when a
     // page is open.
     bool startPage();

@@ -19,6 +19,7 @@
 #include "input.h"
 #include "level_text.h"
 #include "picture.h"
+#include "synthetic_input.h"
 
 #ifndef KOLBI_DATA_DIR
 #error "KOLBI_DATA_DIR names the built Data folder"

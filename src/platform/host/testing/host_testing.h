@@ -1,0 +1,26 @@
+// What the tests read of the host that the program itself never asks: which display areas the
+// last present showed, how often the sound device really opened, how many error beeps sounded,
+// how many memory blocks were handed out.
+// Only test programs have this folder on their include path (kolbi_host_testing).
+#pragma once
+#include <vector>
+
+#include "rect.h"
+
+namespace platform {
+
+// The display rectangles that the last presentDisplay composed and showed (empty when nothing
+// had changed): the changed-area bookkeeping.
+const std::vector<PixelRect>& lastPresentedAreas();
+
+// How many times the sound device has really been opened in this process: its lifetime.
+int soundDeviceOpenings();
+
+// How many times beep (display.h) sounded in this process.
+int beepCount();
+
+// How many blocks allocateBlock (memory_blocks.h) has handed out since the program started: the
+// frame path must not move it.
+unsigned long long allocatedBlockCount();
+
+}  // namespace platform
