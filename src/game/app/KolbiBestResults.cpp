@@ -1,15 +1,21 @@
 // The best results record: keeping the bests, the record's bytes both ways, and the file.
 #include "KolbiBestResults.h"
 
-#include "KolbiRecords.h"
 #include "ZFile.h"
+#include "ZPath.h"
 
 namespace {
 constexpr std::uint8_t kMagic[4] = {'K', 'B', 'S', 'T'};
 constexpr std::uint16_t kVersion = 1;
 constexpr std::int32_t kMostEnergy = 200000;
 
-constexpr const char* kRecord = "BEST";
+ZString recordPath() {
+    ZPath path;
+    path.appendFolder("Data");
+    path.setFileName("BEST");
+    path.setExtension("DAT");
+    return path.getFullPath();
+}
 
 struct Encoded {
     std::uint8_t bytes[KolbiBestResults::kLargestRecord];
@@ -119,8 +125,10 @@ void KolbiBestResults::read() {
     std::uint8_t bytes[kLargestRecord];
     std::int32_t count = 0;
     ZFile file;
-    if (KolbiRecords::openRecord(kRecord, file)) {
-        count = file.readBytes(bytes, kLargestRecord);
+    file.setName(recordPath());
+    if (file.exists()) {
+        file.open();
+        if (file.isOpen()) count = file.readBytes(bytes, kLargestRecord);
         file.close();
     }
     decode(bytes, count < 0 ? 0 : count);
@@ -129,13 +137,12 @@ void KolbiBestResults::read() {
 bool KolbiBestResults::write() const {
     Encoded record;
     record.count = encode(record.bytes, kLargestRecord);
-    return KolbiRecords::saveRecord(
-        kRecord, "KolbiBestResults::write",
-        [](ZFile& file, const void* content) {
-            const auto* encoded = static_cast<const Encoded*>(content);
-            file.writeBytes(encoded->bytes, encoded->count);
-        },
-        &record);
+    ZFile file;
+    file.setName(recordPath());
+    file.create();
+    if (file.isOpen()) file.writeBytes(record.bytes, record.count);
+    file.close();
+    return file.getError() == ZFile::NoError;
 }
 
 ZString KolbiBestResults::formatTime(std::uint32_t milliseconds) {

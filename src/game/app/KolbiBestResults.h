@@ -1,7 +1,6 @@
-// The best results record BEST.DAT, beside the level progress in the user's data folder: for every
-// level and each mode (normal, expert) the shortest time from the piece's entry to the exit and the
-// most energy left at the exit. Both bests are kept apart: the fastest run need not be the
-// thriftiest.
+// The best results record BEST.DAT, beside the level progress record: for every level and each
+// mode (normal, expert) the shortest time from the piece's entry to the exit and the most energy
+// left at the exit. Both bests are kept apart: the fastest run need not be the thriftiest.
 //
 // The record, every number big-endian:
 //
@@ -51,9 +50,8 @@ class KolbiBestResults {
     std::int32_t encode(std::uint8_t* bytes, std::int32_t capacity) const;
     void decode(const std::uint8_t* bytes, std::int32_t count);
 
-    // The record on disk, read and saved as the game's other records are (KolbiRecords.h). A
-    // missing or unreadable record reads as no results; a save that fails keeps the old record
-    // and answers false.
+    // The record on disk, beside the game's other records. A missing or unreadable record reads
+    // as no results; a save answers whether it was stored.
     void read();
     bool write() const;
 
