@@ -195,6 +195,7 @@ void KolbiWindow::drawContent() {
 // --- The play tick ----------------------------------------------------------------------------
 
 void KolbiWindow::doIdle() {
+    if (watcher != nullptr && watcher->playTick(*this)) return;
     if (!playing || paused) return;
     tickNewBest();
     if (KolbiSprite* piece = livePiece()) {

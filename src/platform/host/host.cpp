@@ -20,6 +20,7 @@
 #include "host_client.h"
 #include "host_testing.h"
 #include "input.h"
+#include "input_events.h"
 #include "keymap.h"
 #include "picture.h"
 #include "process.h"
@@ -136,13 +137,40 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
                   surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
     if (direct) {
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        // Without an alpha channel the display's unused top byte is copied as it is; with one it
+        // is made opaque.
+        const Pixel alpha = surface->format->Amask != 0 ? 0xFF000000u : 0;
         auto* base = static_cast<unsigned char*>(surface->pixels);
-        for (int sy = visible.y; sy < visible.y + visible.h; ++sy) {
-            int dy = (sy - host.offsetY) / s;
+        auto surfaceRow = [&](int sy) {
+            return reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
+        };
+        // The display pixels behind the visible part (the clip may cut a pixel at its edges).
+        const int firstX = (visible.x - host.offsetX) / s;
+        const int lastX = (visible.x + visible.w - 1 - host.offsetX) / s;
+        const int firstY = (visible.y - host.offsetY) / s;
+        const int lastY = (visible.y + visible.h - 1 - host.offsetY) / s;
+        const std::size_t rowBytes = static_cast<std::size_t>(visible.w) * sizeof(Pixel);
+        for (int dy = firstY; dy <= lastY; ++dy) {
             const Pixel* from = displayView().row(dy);
-            auto* to = reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
-            for (int sx = visible.x; sx < visible.x + visible.w; ++sx)
-                to[sx] = from[(sx - host.offsetX) / s] | 0xFF000000u;
+            const int top = std::max(visible.y, host.offsetY + dy * s);
+            const int bottom = std::min(visible.y + visible.h, host.offsetY + (dy + 1) * s);
+            Pixel* to = surfaceRow(top) + visible.x;
+            if (s == 1 && alpha == 0) {
+                std::memcpy(to, from + firstX, rowBytes);
+            } else if (s == 1) {
+                for (int x = 0; x < visible.w; ++x) to[x] = from[firstX + x] | alpha;
+            } else {
+                // The row is widened once; its other copies are whole-row copies of it.
+                Pixel* out = to;
+                for (int dx = firstX; dx <= lastX; ++dx) {
+                    const int left = std::max(visible.x, host.offsetX + dx * s);
+                    const int right = std::min(visible.x + visible.w, host.offsetX + (dx + 1) * s);
+                    const Pixel p = from[dx] | alpha;
+                    for (int n = left; n < right; ++n) *out++ = p;
+                }
+            }
+            for (int sy = top + 1; sy < bottom; ++sy)
+                std::memcpy(surfaceRow(sy) + visible.x, to, rowBytes);
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
@@ -251,6 +279,93 @@ void setModifierVariants(int vk, SDL_Scancode scan, bool down) {
     (void)vk;
 }
 
+// --- Input: from the devices (or a source) to the program -----------------------------------
+
+InputRecorder inputRecorder = nullptr;
+InputSource* inputSource = nullptr;
+// Device input waiting for the clock's tick while a recorder is installed, with the scan code of
+// each key (0 for the others).
+std::vector<std::pair<InputEvent, int>> pendingInput;
+
+// One event into the input state and on to the client. `scanCode` 0 takes the scan code of the
+// virtual key's usual key.
+void applyInput(const InputEvent& e, int scanCode) {
+    switch (e.kind) {
+        case InputKind::KeyDown:
+        case InputKind::KeyUp: {
+            const bool down = e.kind == InputKind::KeyDown;
+            SDL_Keysym key{};
+            SDL_Scancode scan = static_cast<SDL_Scancode>(scanCode);
+            if (scanCode == 0 && sdlKeyFor(e.key, &key)) scan = key.scancode;
+            setKeyDown(e.key, down);
+            setModifierVariants(e.key, scan, down);
+            if (client != nullptr && client->key != nullptr)
+                client->key(e.key, down, e.repeat, static_cast<int>(scan));
+            break;
+        }
+        case InputKind::Text:
+            // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
+            if ((!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) && client != nullptr &&
+                client->text != nullptr)
+                client->text(e.text.c_str());
+            break;
+        case InputKind::PointerMove:
+            setPointerPosition(e.x, e.y);
+            if (client != nullptr && client->pointer != nullptr)
+                client->pointer(PointerAction::Move, 0, e.x, e.y, 1);
+            break;
+        case InputKind::ButtonDown:
+        case InputKind::ButtonUp: {
+            const bool down = e.kind == InputKind::ButtonDown;
+            setPointerPosition(e.x, e.y);
+            setKeyDown(e.key, down);
+            if (client != nullptr && client->pointer != nullptr)
+                client->pointer(down ? PointerAction::Down : PointerAction::Up, e.key, e.x, e.y,
+                                e.clicks);
+            break;
+        }
+        case InputKind::Focus: {
+            const bool gained = e.key != 0;
+            if (gained == host.focused) break;
+            host.focused = gained;
+            // Keys released while another program had the keyboard would stay down.
+            if (!gained) releaseAllKeys();
+            if (client != nullptr && client->activation != nullptr) client->activation(gained);
+            break;
+        }
+    }
+    if (inputRecorder != nullptr) inputRecorder(clockMilliseconds(), e);
+}
+
+// An event of the host's own devices: dropped while a source replaces them, kept for the tick
+// while a recorder listens, handed on at once otherwise.
+void takeDeviceInput(InputEvent e, int scanCode = 0) {
+    if (inputSource != nullptr) return;
+    if (inputRecorder != nullptr) {
+        pendingInput.emplace_back(std::move(e), scanCode);
+        return;
+    }
+    applyInput(e, scanCode);
+}
+
+void applyPendingInput() {
+    if (pendingInput.empty()) return;
+    std::vector<std::pair<InputEvent, int>> due;
+    due.swap(pendingInput);
+    for (const auto& [event, scan] : due) applyInput(event, scan);
+}
+
+// The clock's tick (the end of every idle pause, after the clock moved on and the host's events
+// were read): the input due now goes to the program.
+void hostTick() {
+    if (inputSource != nullptr) {
+        InputEvent e;
+        while (inputSource->nextInput(clockMilliseconds(), e)) applyInput(e, 0);
+        return;
+    }
+    applyPendingInput();
+}
+
 void handleKey(const SDL_KeyboardEvent& e) {
     int vk = virtualKeyFor(e.keysym);
     if (vk == 0) return;
@@ -261,10 +376,11 @@ void handleKey(const SDL_KeyboardEvent& e) {
         if (down && e.repeat == 0) setHostFullScreen(!host.fullScreen);
         return;
     }
-    setKeyDown(vk, down);
-    setModifierVariants(vk, e.keysym.scancode, down);
-    if (client != nullptr && client->key != nullptr)
-        client->key(vk, down, e.repeat != 0, static_cast<int>(e.keysym.scancode));
+    InputEvent event;
+    event.kind = down ? InputKind::KeyDown : InputKind::KeyUp;
+    event.key = vk;
+    event.repeat = e.repeat != 0;
+    takeDeviceInput(std::move(event), static_cast<int>(e.keysym.scancode));
 }
 
 void handleMotion(const SDL_MouseMotionEvent& e) {
@@ -279,9 +395,11 @@ void handleMotion(const SDL_MouseMotionEvent& e) {
     } else {
         windowToDisplay(e.x, e.y, &x, &y);
     }
-    setPointerPosition(x, y);
-    if (client != nullptr && client->pointer != nullptr)
-        client->pointer(PointerAction::Move, 0, x, y, 1);
+    InputEvent event;
+    event.kind = InputKind::PointerMove;
+    event.x = x;
+    event.y = y;
+    takeDeviceInput(std::move(event));
 }
 
 void handleButton(const SDL_MouseButtonEvent& e) {
@@ -291,16 +409,17 @@ void handleButton(const SDL_MouseButtonEvent& e) {
                                                  : 0;
     if (button == 0) return;
     int x = 0, y = 0;
-    if (host.relative) {
+    if (host.relative)
         getPointerPosition(&x, &y);
-    } else {
+    else
         windowToDisplay(e.x, e.y, &x, &y);
-        setPointerPosition(x, y);
-    }
-    bool down = e.type == SDL_MOUSEBUTTONDOWN;
-    setKeyDown(button, down);
-    if (client != nullptr && client->pointer != nullptr)
-        client->pointer(down ? PointerAction::Down : PointerAction::Up, button, x, y, e.clicks);
+    InputEvent event;
+    event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp;
+    event.key = button;
+    event.x = x;
+    event.y = y;
+    event.clicks = e.clicks;
+    takeDeviceInput(std::move(event));
 }
 
 void handleWindowEvent(const SDL_WindowEvent& e) {
@@ -313,19 +432,13 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
             updateLayout();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!host.focused) {
-                host.focused = true;
-                if (client != nullptr && client->activation != nullptr) client->activation(true);
-            }
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            InputEvent event;
+            event.kind = InputKind::Focus;
+            event.key = e.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
+            takeDeviceInput(std::move(event));
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (host.focused) {
-                host.focused = false;
-                // Keys released while another program had the keyboard would stay down.
-                releaseAllKeys();
-                if (client != nullptr && client->activation != nullptr) client->activation(false);
-            }
-            break;
+        }
         case SDL_WINDOWEVENT_CLOSE:
             hostCloseRequested();
             break;
@@ -341,10 +454,10 @@ void handleEvent(const SDL_Event& e) {
             handleKey(e.key);
             break;
         case SDL_TEXTINPUT: {
-            // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
-            if ((!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) && client != nullptr &&
-                client->text != nullptr)
-                client->text(e.text.text);
+            InputEvent event;
+            event.kind = InputKind::Text;
+            event.text = e.text.text;
+            takeDeviceInput(std::move(event));
             break;
         }
         case SDL_MOUSEMOTION:
@@ -361,7 +474,9 @@ void handleEvent(const SDL_Event& e) {
             hostCloseRequested();
             break;
         default:
-            handleGamepadEvent(e, host.focused);
+            // A pad is a device too: a replay replaces it, and a recording has no place for it.
+            if (inputSource == nullptr && inputRecorder == nullptr)
+                handleGamepadEvent(e, host.focused);
             break;
     }
 }
@@ -439,15 +554,23 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
     const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
-        if (host.interactive)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));  // leaves the event
-        else
+        if (host.interactive) {
+            // SDL reads the window system's events as it waits; a wait that ended with none has
+            // nothing to read (the next pass reads what came since).
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0) return;
+        } else {
             waitHeadless(milliseconds);
+        }
     }
     pumpHostEvents();
 }
 
-const IdleWaiter kIdleWaiter{presentDisplay, waitForHostEvents};
+void waitThenTick(std::uint32_t milliseconds) {
+    waitForHostEvents(milliseconds);
+    hostTick();
+}
+
+const IdleWaiter kIdleWaiter{presentDisplay, waitThenTick};
 
 bool startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -568,7 +691,8 @@ void startHost(const char* applicationName) {
     setDisplayBackend(&detail::kBackend);
     setPointerWarper(detail::pointerWarped);
     // Waits that take no messages (the game's pauses and sequences) still show each frame and
-    // see the keys as they are.
+    // see the keys as they are; the clock's tick is also where recorded and replayed input
+    // reaches the program.
     setIdleWaiter(&detail::kIdleWaiter);
     if (host.interactive && detail::client != nullptr && detail::client->report != nullptr)
         setReportPresenter(detail::client->report);
@@ -578,6 +702,9 @@ void startHost(const char* applicationName) {
 
 void stopHost() {
     if (!host.running) return;
+    detail::pendingInput.clear();
+    detail::inputRecorder = nullptr;
+    detail::inputSource = nullptr;
     if (detail::client != nullptr && detail::client->stopped != nullptr) detail::client->stopped();
     setPointerWarper(nullptr);
     setIdleWaiter(nullptr);
@@ -592,6 +719,26 @@ void stopHost() {
     detail::stopGamepads();
     if (host.sdlStarted) SDL_Quit();
     host = detail::Host{};
+}
+
+void setInputRecorder(InputRecorder recorder) {
+    detail::applyPendingInput();
+    detail::inputRecorder = recorder;
+}
+
+void setInputSource(InputSource* source) {
+    detail::inputSource = source;
+    if (source == nullptr) return;
+    detail::pendingInput.clear();
+    releaseAllKeys();
+}
+
+bool hasInputSource() {
+    return detail::inputSource != nullptr;
+}
+
+void deliverInput(const InputEvent& event) {
+    detail::applyInput(event, 0);
 }
 
 void setHostCloseHandler(void (*handler)()) {
@@ -687,6 +834,22 @@ bool writeDisplayImage(const std::string& path) {
 
 const std::vector<PixelRect>& lastPresentedAreas() {
     return host.presented;
+}
+
+void resizeHostWindow(int width, int height) {
+    if (host.window == nullptr) return;
+    SDL_SetWindowSize(host.window, width, height);
+    pumpHostEvents();
+}
+
+int hostScale() {
+    return host.scale;
+}
+
+PixelView hostWindowPixels() {
+    SDL_Surface* surface = host.window != nullptr ? SDL_GetWindowSurface(host.window) : nullptr;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return {};
+    return {static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
 void injectKey(int virtualKey, bool down) {
