@@ -2,6 +2,7 @@
 #include "BestResultsDialog.h"
 
 #include "KolbiWindow.h"
+#include "TileRules.h"
 #include "ZApplication.h"
 #include "ZButton.h"
 #include "ZCheckBox.h"
@@ -18,7 +19,6 @@ constexpr std::int16_t kHeight = 420;
 constexpr std::int16_t kLeft = 10, kNameWidth = 90, kCellWidth = 49;
 constexpr std::int16_t kHeadTop = 36, kRowsTop = 54, kRowHeight = 32;
 constexpr int kWorlds = 10, kLevelsPerWorld = 10;
-constexpr std::int32_t kFullEnergy = 200000;
 
 const char* const kWorldNames[kWorlds] = {"Metallic",   "Wood",       "Marble",  "Maya",  "1994",
                                           "Underwater", "Stonehenge", "Solaris", "Chess", "Black"};

@@ -1,13 +1,13 @@
 // The best results record: keeping the bests, the record's bytes both ways, and the file.
 #include "KolbiBestResults.h"
 
+#include "TileRules.h"
 #include "ZFile.h"
 #include "ZPath.h"
 
 namespace {
 constexpr std::uint8_t kMagic[4] = {'K', 'B', 'S', 'T'};
 constexpr std::uint16_t kVersion = 1;
-constexpr std::int32_t kMostEnergy = 200000;
 
 ZString recordPath() {
     ZPath path;
@@ -68,7 +68,7 @@ std::int32_t KolbiBestResults::offer(std::int32_t level, Mode mode, std::uint32_
         best.time = time;
         improved |= TimeImproved;
     }
-    if (energy >= 0 && energy <= kMostEnergy && energy > best.energy) {
+    if (energy >= 0 && energy <= kFullEnergy && energy > best.energy) {
         best.energy = energy;
         improved |= EnergyImproved;
     }
@@ -115,7 +115,7 @@ void KolbiBestResults::decode(const std::uint8_t* bytes, std::int32_t count) {
         const std::uint32_t time = get32(at + 2);
         const auto energy = static_cast<std::int32_t>(get32(at + 6));
         if (level < 1 || level > kLevels || (mode != Normal && mode != Expert)) continue;
-        if (energy < -1 || energy > kMostEnergy) continue;
+        if (energy < -1 || energy > kFullEnergy) continue;
         // A level listed twice keeps the better of both.
         offer(level, static_cast<Mode>(mode), time, energy);
     }
