@@ -1,9 +1,14 @@
 // The best results: what beats a record, the record's bytes both ways and what damage costs,
-// the record on disk, the level clock with its pauses, the "New best" moment and the status
-// line, and the dialog from the File menu.
+// the record on disk (also when a save is killed half-way), the level clock with its pauses, the
+// "New best" moment and the status line, and the dialog from the File menu.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -280,6 +285,46 @@ TEST_F(BestResultsInPlay, PausesDoNotCountAndASlowerRunKeepsTheBest) {
         ASSERT_TRUE(runUntil([&] { return window.getLevelNumber() == 2; }));
         EXPECT_FALSE(window.isNewBestShown());
         EXPECT_EQ(window.getBestResults().get(1, KolbiBestResults::Normal).time, first.time);
+    });
+}
+
+// A child that saves the record over and over (each time one result better), killed at a
+// random moment, 100 times: the record read afterwards is always whole, the old or the new.
+TEST_F(BestResultsInPlay, AKillWhileSavingLeavesAWholeRecord) {
+    play([&](KolbiWindow&) {
+        KolbiBestResults start = threeResults();
+        ASSERT_TRUE(start.write());
+        int killedMidSave = 0;
+        for (int round = 0; round < 100; ++round) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KolbiBestResults r = threeResults();
+                for (std::uint32_t t = 40000;; --t) {
+                    r.offer(50, KolbiBestResults::Expert, t, 1000);
+                    r.write();
+                }
+            }
+            ::usleep(static_cast<useconds_t>(200 + (round * 137) % 3000));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            KolbiBestResults after;
+            after.read();
+            // The three results are always there; level 50 has a result or none, never damage.
+            expectBest(after, 1, KolbiBestResults::Normal, 42300, 150000);
+            expectBest(after, 100, KolbiBestResults::Normal, 3723456, 0);
+            const Best fifty = after.get(50, KolbiBestResults::Expert);
+            if (fifty.hasTime()) {
+                EXPECT_EQ(fifty.energy, 1000);
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "user"))
+                if (entry.path().filename() != "BEST.DAT") {
+                    ++killedMidSave;
+                    std::filesystem::remove(entry.path());
+                }
+        }
+        EXPECT_GT(killedMidSave, 0);
     });
 }
 

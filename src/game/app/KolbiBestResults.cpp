@@ -1,21 +1,15 @@
 // The best results record: keeping the bests, the record's bytes both ways, and the file.
 #include "KolbiBestResults.h"
 
+#include "KolbiRecords.h"
 #include "TileRules.h"
 #include "ZFile.h"
-#include "ZPath.h"
 
 namespace {
 constexpr std::uint8_t kMagic[4] = {'K', 'B', 'S', 'T'};
 constexpr std::uint16_t kVersion = 1;
 
-ZString recordPath() {
-    ZPath path;
-    path.appendFolder("Data");
-    path.setFileName("BEST");
-    path.setExtension("DAT");
-    return path.getFullPath();
-}
+constexpr const char* kRecord = "BEST";
 
 struct Encoded {
     std::uint8_t bytes[KolbiBestResults::kLargestRecord];
@@ -125,10 +119,8 @@ void KolbiBestResults::read() {
     std::uint8_t bytes[kLargestRecord];
     std::int32_t count = 0;
     ZFile file;
-    file.setName(recordPath());
-    if (file.exists()) {
-        file.open();
-        if (file.isOpen()) count = file.readBytes(bytes, kLargestRecord);
+    if (KolbiRecords::openRecord(kRecord, file)) {
+        count = file.readBytes(bytes, kLargestRecord);
         file.close();
     }
     decode(bytes, count < 0 ? 0 : count);
@@ -137,12 +129,13 @@ void KolbiBestResults::read() {
 bool KolbiBestResults::write() const {
     Encoded record;
     record.count = encode(record.bytes, kLargestRecord);
-    ZFile file;
-    file.setName(recordPath());
-    file.create();
-    if (file.isOpen()) file.writeBytes(record.bytes, record.count);
-    file.close();
-    return file.getError() == ZFile::NoError;
+    return KolbiRecords::saveRecord(
+        kRecord, "KolbiBestResults::write",
+        [](ZFile& file, const void* content) {
+            const auto* encoded = static_cast<const Encoded*>(content);
+            file.writeBytes(encoded->bytes, encoded->count);
+        },
+        &record);
 }
 
 ZString KolbiBestResults::formatTime(std::uint32_t milliseconds) {

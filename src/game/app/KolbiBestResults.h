@@ -1,4 +1,5 @@
-// The best results record BEST.DAT, beside the level progress record: for every level and each
+// The best results record BEST.DAT, beside the level progress in the user's data folder, saved
+// crash-safe as every record of the game (KolbiRecords.h): for every level and each
 // mode (normal, expert) the shortest time from the piece's entry to the exit and the most energy
 // left at the exit. Both bests are kept apart: the fastest run need not be the thriftiest.
 //
@@ -50,8 +51,9 @@ class KolbiBestResults {
     std::int32_t encode(std::uint8_t* bytes, std::int32_t capacity) const;
     void decode(const std::uint8_t* bytes, std::int32_t count);
 
-    // The record on disk, beside the game's other records. A missing or unreadable record reads
-    // as no results; a save answers whether it was stored.
+    // The record on disk, read and saved as the game's other records are (KolbiRecords.h). A
+    // missing or unreadable record reads as no results; a save that fails keeps the old record,
+    // says so as every record does, and answers false.
     void read();
     bool write() const;
 
