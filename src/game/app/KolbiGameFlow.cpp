@@ -69,7 +69,10 @@ void KolbiWindow::startGame() {
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
+    bestResults.read();
+    newBestShown = false;
     level->buildLevel();
+    startLevelClock();
     inputTimer.start(kInputInterval);
     resetInput();
 }
@@ -86,9 +89,11 @@ void KolbiWindow::doLifeLost() {
     if (!readPlayableLevel()) return;
     refillEnergy();
     level->buildLevel();
+    startLevelClock();
 }
 
 void KolbiWindow::doLevelDone() {
+    keepResult();
     level->unloadLevel();
     if (levelNumber < kLastLevel) {
         saveLevelProgress(levelNumber);
@@ -96,6 +101,7 @@ void KolbiWindow::doLevelDone() {
         // Lives and energy carry over; a new world's tiles come with the read.
         if (!readPlayableLevel()) return;
         level->buildLevel();
+        startLevelClock();
         resetInput();
         return;
     }
@@ -131,6 +137,7 @@ void KolbiWindow::doLevelDone() {
 void KolbiWindow::doGameOver() {
     inputTimer.stop();
     setPlaying(false);
+    newBestShown = false;
     level->unloadLevel();
     showGameOverScreen();
     returnToTitle();
