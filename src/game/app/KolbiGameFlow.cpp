@@ -158,7 +158,7 @@ bool KolbiWindow::readPlayableLevel() {
     // A damaged or missing level file: no board is built on it. The player hears what is wrong
     // and is back on the title; the progress and the options stay as they are.
     inputTimer.stop();
-    playing = false;
+    setPlaying(false);
     level->unloadLevel();
     if (gSoundManager != nullptr) gSoundManager->stopAll();
     showMouse();
