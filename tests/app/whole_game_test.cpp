@@ -19,7 +19,7 @@
 
 namespace {
 namespace vk = platform::vk;
-constexpr int kEnterWorld = 0, kPreferences = 4, kQuit = 6;
+constexpr int kEnterWorld = 0, kPreferences = 4, kQuit = 7;
 
 bool pieceReady() {
     KolbiSprite* piece = gameWindow->getLevel()->getPiece();
