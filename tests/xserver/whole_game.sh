@@ -257,7 +257,7 @@ xdotool key Return
 if wait_for 10 title_whole; then keep form-and-about-closed; else keep form-still-open; fail "Cancel and Enter do not close the order form and the About box"; fi
 
 # 8. File, Quit ends the process with exit code 0; the record holds 1.
-choose 15 9 30 121
+choose 15 9 30 140   # Quit, below Preferences... and Best Results...
 code=""
 for _ in $(seq 100); do
   if ! kill -0 "$game" 2>/dev/null; then
