@@ -10,9 +10,10 @@ deps:
 test-deps:
 	@scripts/install-deps.sh --test
 
-# Release build in build/, the game and its Data folder side by side.
+# Release build in build/ of the game and its Data folder side by side, and nothing else (the
+# developer tools are built there on demand: make sheets, make docs).
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKOLBI_GAME_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
 play: build
@@ -28,9 +29,11 @@ test: test-build
 	  ctest --output-on-failure -j $(JOBS) --timeout 120
 
 # Benchmarks measure; they never fail a build.
-bench: build
-	cmake --build build -j $(JOBS) --target benchmarks
-	cd build && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+# A Release build of everything but the tests, in build-bench/.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake --build build-bench -j $(JOBS) --target kolbi kolbi_data benchmarks
+	cd build-bench && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
@@ -38,6 +41,7 @@ sheets: build
 
 # Every picture in docs/, made again from the Release build under a virtual X server.
 docs: test-deps build
+	cmake --build build -j $(JOBS) --target dialog_demo order_form
 	@scripts/docs.sh build
 
 # Every C++ source of the tree, in one layout (make test checks it: scripts/format.sh --check).
@@ -45,4 +49,4 @@ format:
 	@scripts/format.sh
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-bench
