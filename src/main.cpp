@@ -4,12 +4,69 @@
 //
 // The platform has no component system to initialise, so there is nothing to warn about before
 // the application runs.
+//
+// Recorded input: `--record FILE` writes the first level played as a tape, `--replay FILE`
+// plays a tape in the game (`--speed N`: N times as fast) and answers how it ended; both run on
+// the simulated clock, kept at the player's pace.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "KolbiApplication.h"
+#include "KolbiTape.h"
+#include "clock.h"
 #include "game_resources.h"
 #include "host.h"
 #include "process.h"
 
-int main() {
+namespace {
+const char kUsage[] = "usage: kolbi [--record FILE | --replay FILE [--speed N]]";
+
+struct TapeOptions {
+    std::string record;
+    std::string replay;
+    double speed = 1;
+};
+
+bool readTapeOptions(int argc, char** argv, TapeOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const bool last = i + 1 >= argc;
+        if (std::strcmp(argv[i], "--record") == 0 && !last) {
+            options.record = platform::absoluteCommandLinePath(argv[++i]);
+        } else if (std::strcmp(argv[i], "--replay") == 0 && !last) {
+            options.replay = platform::absoluteCommandLinePath(argv[++i]);
+        } else if (std::strcmp(argv[i], "--speed") == 0 && !last) {
+            char* end = nullptr;
+            options.speed = std::strtod(argv[++i], &end);
+            if (end == argv[i] || *end != '\0' || !(options.speed > 0) || options.speed > 1000)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return options.record.empty() || options.replay.empty();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    TapeOptions options;
+    if (!readTapeOptions(argc, argv, options)) {
+        platform::writeOutputLine(kUsage);
+        return 2;
+    }
+    KolbiTape tape;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!tape.load(options.replay, error)) {
+            platform::writeOutputLine((options.replay + ": " + error).c_str());
+            return 2;
+        }
+    }
+    if (!options.record.empty() || !options.replay.empty()) {
+        platform::useSimulatedClock();
+        platform::setSimulatedClockPace(options.speed);
+    }
+
     platform::enterProgramFolder();
     platform::startHost("Kolbi!");
     registerGameResources();
@@ -17,7 +74,16 @@ int main() {
     auto* application = new KolbiApplication();
     application->setName("Kolbi!");
     application->setIconID(KolbiApplication::kIconID);
+    if (!options.record.empty()) application->recordTapeTo(options.record);
+    if (!options.replay.empty()) application->replayTape(&tape);
     application->run();
+    if (!options.replay.empty()) {
+        const std::string line = "level " + std::to_string(tape.level) + " " +
+                                 application->getReplayResult() +
+                                 (application->didReplayMatch() ? "" : " (not the tape's end)");
+        platform::writeOutputLine(line.c_str());
+        if (!application->didReplayMatch()) platform::endProcess(1);
+    }
     delete application;
     return 0;
 }

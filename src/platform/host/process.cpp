@@ -15,6 +15,20 @@ void endProcess(int exitCode) {
     _exit(exitCode);
 }
 
+void writeOutputLine(const char* text) {
+    std::fputs(text != nullptr ? text : "", stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string absoluteCommandLinePath(const char* path) {
+    std::string given = path != nullptr ? path : "";
+    if (given.empty() || given[0] == '/') return given;
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return given;
+    return std::string(buffer) + "/" + given;
+}
+
 bool enterProgramFolder() {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
