@@ -29,11 +29,12 @@ test: test-build
 	  ctest --output-on-failure -j $(JOBS) --timeout 120
 
 # Benchmarks measure; they never fail a build.
-# A Release build of everything but the tests, in build-bench/.
-bench: deps
+# A Release build of everything but the tests, in build-bench/; then the game in a real X window
+# beside its reference loops, and the frame benchmarks, in one table (docs/performance.md).
+bench: test-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build build-bench -j $(JOBS) --target kolbi kolbi_data benchmarks
-	cd build-bench && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+	@scripts/bench.sh build-bench
 
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
