@@ -1,20 +1,31 @@
 # The two commands of the README: `make play` and `make test`. Both install what they need first.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# make install: where to (DESTDIR stages the tree for a package).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: play build test test-build bench sheets deps test-deps clean format docs
+.PHONY: play build install test test-build bench sheets deps test-deps bench-deps clean format docs
 
+# Only what building and playing need; the test and benchmark libraries come with their targets.
 deps:
 	@scripts/install-deps.sh
 
 test-deps:
 	@scripts/install-deps.sh --test
 
+bench-deps:
+	@scripts/install-deps.sh --bench
+
 # Release build in build/ of the game and its Data folder side by side, and nothing else (the
 # developer tools are built there on demand: make sheets, make docs).
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKOLBI_GAME_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build build -j $(JOBS)
+
+# PREFIX/bin/kolbi, its data in PREFIX/share/kolbi, the desktop entry, icons and metainfo.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 play: build
 	cd build && ./kolbi
@@ -31,7 +42,7 @@ test: test-build
 # Benchmarks measure; they never fail a build.
 # A Release build of everything but the tests, in build-bench/; then the game in a real X window
 # beside its reference loops, and the frame benchmarks, in one table (docs/performance.md).
-bench: test-deps
+bench: bench-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build build-bench -j $(JOBS) --target kolbi kolbi_data benchmarks
 	@scripts/bench.sh build-bench
