@@ -66,8 +66,11 @@ void KolbiWindow::startGame() {
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
+    bestResults.read();
+    newBestShown = false;
     level->readLevel(levelNumber);
     level->buildLevel();
+    startLevelClock();
     inputTimer.start(kInputInterval);
     resetInput();
 }
@@ -84,9 +87,11 @@ void KolbiWindow::doLifeLost() {
     level->readLevel(levelNumber);
     refillEnergy();
     level->buildLevel();
+    startLevelClock();
 }
 
 void KolbiWindow::doLevelDone() {
+    keepResult();
     level->unloadLevel();
     if (levelNumber < kLastLevel) {
         saveLevelProgress(levelNumber);
@@ -94,6 +99,7 @@ void KolbiWindow::doLevelDone() {
         // Lives and energy carry over; a new world's tiles come with the read.
         level->readLevel(levelNumber);
         level->buildLevel();
+        startLevelClock();
         resetInput();
         return;
     }
@@ -134,6 +140,7 @@ void KolbiWindow::doLevelDone() {
 void KolbiWindow::doGameOver() {
     inputTimer.stop();
     setPlaying(false);
+    newBestShown = false;
     level->unloadLevel();
     showGameOverScreen();
     if (gSoundManager != nullptr) gSoundManager->stopAll();
