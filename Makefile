@@ -17,9 +17,10 @@ test-deps:
 bench-deps:
 	@scripts/install-deps.sh --bench
 
-# Release build in build/, the game and its Data folder side by side (no tests).
+# Release build in build/ of the game and its Data folder side by side, and nothing else (the
+# developer tools are built there on demand: make sheets, make docs).
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKOLBI_GAME_ONLY=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build build -j $(JOBS)
 
 # PREFIX/bin/kolbi, its data in PREFIX/share/kolbi, the desktop entry, icons and metainfo.
@@ -46,9 +47,12 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz.sh
 
 # Benchmarks measure; they never fail a build.
-bench: bench-deps build
-	cmake --build build -j $(JOBS) --target benchmarks
-	cd build && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+# A Release build of everything but the tests, in build-bench/; then the game in a real X window
+# beside its reference loops, and the frame benchmarks, in one table (docs/performance.md).
+bench: bench-deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake --build build-bench -j $(JOBS) --target kolbi kolbi_data benchmarks
+	@scripts/bench.sh build-bench
 
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
@@ -56,6 +60,7 @@ sheets: build
 
 # Every picture in docs/, made again from the Release build under a virtual X server.
 docs: test-deps build
+	cmake --build build -j $(JOBS) --target dialog_demo order_form
 	@scripts/docs.sh build
 
 # Every C++ source of the tree, in one layout (make test checks it: scripts/format.sh --check).
@@ -63,4 +68,4 @@ format:
 	@scripts/format.sh
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-fuzz build-bench

@@ -45,3 +45,11 @@ function(kolbi_test name)
   set_tests_properties(${name}.shuffled PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 endfunction()
+
+# kolbi_developer_tool(TARGET...): a program for the people who make the game (demos, sheets,
+# checkers). A game-only build leaves it out of `all`; it is still built when asked for by name.
+function(kolbi_developer_tool)
+  if(KOLBI_GAME_ONLY)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
