@@ -10,17 +10,7 @@
 #include <string>
 
 #include "files.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KOLBI_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KOLBI_LEAK_CHECK 1
-#endif
-#endif
-#ifdef KOLBI_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "leak_check.h"
 
 namespace platform {
 
