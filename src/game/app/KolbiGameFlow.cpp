@@ -12,6 +12,7 @@
 #include "ZMouse.h"
 #include "ZPath.h"
 #include "ZPicture.h"
+#include "ZReport.h"
 #include "ZSound.h"
 #include "ZSoundManager.h"
 #include "ZStandardColors.h"
@@ -64,10 +65,35 @@ void KolbiWindow::startGame() {
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
-    level->readLevel(levelNumber);
+    readCurrentLevel();
     level->buildLevel();
     inputTimer.start(kInputInterval);
     resetInput();
+}
+
+bool KolbiWindow::startLevelFile(const ZString& path) {
+    if (playing) return false;
+    ZString problem;
+    if (!readLevelText(path, levelFile, problem)) {
+        playingLevelFile = false;
+        showWarningBox("KolbiWindow::startLevelFile", problem.getText());
+        return false;
+    }
+    playingLevelFile = true;
+    levelNumber = levelFile.artLevel;
+    startGame();
+    return true;
+}
+
+void KolbiWindow::readCurrentLevel() {
+    if (!playingLevelFile) {
+        level->readLevel(levelNumber);
+        return;
+    }
+    // The text was read and checked when the game began; every replay starts from it again.
+    loadSprites(levelFile.artLevel);
+    level->clearLevel();
+    for (int i = 0; i < kBoardCells; ++i) level->setCellAt(i, levelFile.cells[i]);
 }
 
 void KolbiWindow::doLifeLost() {
@@ -79,13 +105,19 @@ void KolbiWindow::doLifeLost() {
         return;
     }
     // The same level again, from its file: everything the piece changed is back.
-    level->readLevel(levelNumber);
+    readCurrentLevel();
     refillEnergy();
     level->buildLevel();
 }
 
 void KolbiWindow::doLevelDone() {
     level->unloadLevel();
+    if (playingLevelFile) {
+        // One level of the player's own: done, and back to the title. The records of the
+        // game's levels are not touched.
+        endWithWords("Level done!");
+        return;
+    }
     if (levelNumber < kLastLevel) {
         saveLevelProgress(levelNumber);
         ++levelNumber;
@@ -98,6 +130,10 @@ void KolbiWindow::doLevelDone() {
     // The last level is done: no level follows. A word of congratulation over the board's
     // background, then back to the title as after a game over, without the game-over picture.
     saveLevelProgress(levelNumber);
+    endWithWords("Congratulations! All 100 levels done.");
+}
+
+void KolbiWindow::endWithWords(const char* words) {
     inputTimer.stop();
     setPlaying(false);
     {
@@ -115,7 +151,7 @@ void KolbiWindow::doLevelDone() {
         text.setFont(font);
         text.setColor(standardColors().yellow);
         text.setJustification(1);
-        text.setText("Congratulations! All 100 levels done.");
+        text.setText(words);
         text.drawWithMode(getBackground(), ZRectangle(0, 220, 640, 40), 1, false);
         redrawAll();
     }
@@ -127,6 +163,7 @@ void KolbiWindow::doLevelDone() {
     showMouse();
     if (gApplication != nullptr) gApplication->flushInput();
     levelNumber = kFirstLevel;
+    playingLevelFile = false;
 }
 
 void KolbiWindow::doGameOver() {
@@ -141,6 +178,7 @@ void KolbiWindow::doGameOver() {
     // Clicks and keys given during the pictures must not reach the menus.
     if (gApplication != nullptr) gApplication->flushInput();
     levelNumber = kFirstLevel;
+    playingLevelFile = false;
 }
 
 void KolbiWindow::showGameOverScreen() {

@@ -91,7 +91,8 @@ KolbiWindow::KolbiWindow()
       expertMode(false),
       lowEnergyWarned(false),
       arrowKeys(0),
-      steerSkip(0) {
+      steerSkip(0),
+      playingLevelFile(false) {
     // A 640 x 480 frame in the middle of the screen, without caption.
     ZRectangle screen(0, 0, kWindowWidth, kWindowHeight);
     if (gMachine != nullptr) gMachine->getScreenRect(screen);

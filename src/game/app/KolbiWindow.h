@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "KolbiLevelText.h"
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
 #include "ZPoint.h"
@@ -74,6 +75,13 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // --- Game flow ---------------------------------------------------------------------------
     void setLevelNumber(std::int16_t number) { levelNumber = number; }
     void startGame();
+    // A game on one level text of the player's own (kolbi --level FILE): the level is read and
+    // checked first; when it cannot be played the reason is shown (and written to standard
+    // error), nothing starts and the answer is false. The game goes as on the game's levels
+    // (five lives, the level replayed after a lost piece) and returns to the title when the
+    // level is finished or the game is over; no progress is recorded.
+    bool startLevelFile(const ZString& path);
+    bool isPlayingLevelFile() const { return playingLevelFile; }
     void doLifeLost();
     void doLevelDone();
     void doGameOver();
@@ -136,6 +144,10 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void setPlaying(bool flag);
     // The game-over picture and its wait (spoken title or a click, a key or 5 s).
     void showGameOverScreen();
+    // The level being played read into the grid: the game's level file, or the level text.
+    void readCurrentLevel();
+    // Words over the board's background, a pause, and the title with the menus again.
+    void endWithWords(const char* words);
 
     std::int16_t levelNumber;
     KolbiLevel* level;
@@ -164,6 +176,8 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     bool lowEnergyWarned;
     std::int16_t arrowKeys;
     std::int16_t steerSkip;
+    bool playingLevelFile;
+    KolbiLevelText levelFile;
 };
 
 // The one game window, kept by the application's start-up (and by tests); null before.

@@ -27,4 +27,11 @@ bool enterProgramFolder() {
     return chdir(folder.c_str()) == 0;
 }
 
+std::string absolutePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr) return path;
+    return std::string(buffer) + "/" + path;
+}
+
 }  // namespace platform
