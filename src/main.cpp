@@ -9,6 +9,8 @@
 #include <string>
 
 #include "KolbiApplication.h"
+#include "KolbiOwnLevels.h"
+#include "folder_files.h"
 #include "game_resources.h"
 #include "host.h"
 #include "process.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
                   << '\n';
         return 2;
     }
+    // The player's own levels are in the user's data folder, $XDG_DATA_HOME/kolbi/levels.
+    KolbiOwnLevels::setUserFolder(platform::userFolderOf("kolbi"));
     platform::enterProgramFolder();
     platform::startHost("Kolbi!");
     registerGameResources();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KolbiLevel.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiProgress.h"
 #include "KolbiSprite.h"
 #include "game_fixture.h"
@@ -104,4 +105,38 @@ TEST_F(LevelFilePlay, ATextThatCannotBePlayedIsRefusedWithItsPlace) {
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
         EXPECT_EQ(line.rfind("KolbiWindow::startLevelFile: ", 0), 0u) << line;
     }
+}
+
+TEST_F(LevelFilePlay, ThePlayersLevelsFollowInNameOrderWithAProgressOfTheirOwn) {
+    KolbiOwnLevels::setUserFolder(folder.at("user"));
+    std::string noExit = levelText("No exit");
+    noExit.replace(noExit.find('X'), 1, "#");
+    folder.writeBytes("user/levels/b.txt", noExit);
+    folder.writeBytes("user/levels/a.txt", levelText("First"));
+    folder.writeBytes("user/levels/c.txt", levelText("Last"));
+    folder.writeBytes("user/levels/notes.md", "not a level");
+    ReportLog reports;
+    play([&](KolbiWindow& window) {
+        ASSERT_TRUE(window.startOwnLevels());
+        window.addLife();
+        // a.txt, then b.txt refused with its reason, then c.txt with the lives carried over.
+        window.getLevel()->getPiece()->setVelocity(ZPoint(2, 0));
+        ASSERT_TRUE(runUntil([&] { return window.isLevelDonePending(); }));
+        ASSERT_TRUE(runUntil([&] { return !window.isLevelDonePending() && pieceReady(window); }));
+        EXPECT_EQ(KolbiOwnLevels::lastFinished(), "a.txt");
+        EXPECT_EQ(window.getLives(), 6);
+        ASSERT_EQ(reports.lines().size(), 1u);
+        EXPECT_NE(reports.lines()[0].find("b.txt:3:1: no exit tile"), std::string::npos);
+        window.getLevel()->getPiece()->setVelocity(ZPoint(2, 0));
+        ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+        EXPECT_EQ(KolbiOwnLevels::lastFinished(), "c.txt");
+        EXPECT_EQ(readLevelProgress(), 0);
+
+        // All done: the next game begins at the first again; after a.txt it would go on at b.
+        EXPECT_EQ(KolbiOwnLevels::firstToPlay(KolbiOwnLevels::levelFiles()), 0u);
+        KolbiOwnLevels::saveFinished("a.txt");
+        EXPECT_EQ(KolbiOwnLevels::firstToPlay(KolbiOwnLevels::levelFiles()), 1u);
+    });
+    EXPECT_EQ(folder.readBytes("Data/LEVL.DAT"), std::string("\0\0", 2));
+    KolbiOwnLevels::setUserFolder("");
 }

@@ -2,8 +2,10 @@
 // (through the game-over picture, or after the last level through a word of congratulation).
 #include "FullScreenPictures.h"
 #include "KolbiLevel.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiProgress.h"
 #include "KolbiWindow.h"
+#include "ZAlert.h"
 #include "ZApplication.h"
 #include "ZFont.h"
 #include "ZGamepad.h"
@@ -73,16 +75,44 @@ void KolbiWindow::startGame() {
 
 bool KolbiWindow::startLevelFile(const ZString& path) {
     if (playing) return false;
-    ZString problem;
-    if (!readLevelText(path, levelFile, problem)) {
-        playingLevelFile = false;
-        showWarningBox("KolbiWindow::startLevelFile", problem.getText());
-        return false;
-    }
-    playingLevelFile = true;
+    levelChain.assign(1, path.getText());
+    chainIndex = 0;
+    chainRecorded = false;
+    playingLevelFile = readPlayableLevelText();
+    if (!playingLevelFile) return false;
     levelNumber = levelFile.artLevel;
     startGame();
     return true;
+}
+
+bool KolbiWindow::startOwnLevels() {
+    if (playing) return false;
+    levelChain = KolbiOwnLevels::levelFiles();
+    if (levelChain.empty()) {
+        const std::string folder = KolbiOwnLevels::levelsFolder();
+        const std::string text = "No levels of your own yet. Level texts (.txt, as the game's " +
+                                 std::string("levels) put in ") +
+                                 (folder.empty() ? std::string("your data folder") : folder) +
+                                 " are played here in the order of their names.";
+        (new ZAlert())->showNote(text.c_str());
+        return false;
+    }
+    chainIndex = KolbiOwnLevels::firstToPlay(levelChain);
+    chainRecorded = true;
+    playingLevelFile = readPlayableLevelText();
+    if (!playingLevelFile) return false;
+    levelNumber = levelFile.artLevel;
+    startGame();
+    return true;
+}
+
+bool KolbiWindow::readPlayableLevelText() {
+    for (; chainIndex < levelChain.size(); ++chainIndex) {
+        ZString problem;
+        if (readLevelText(levelChain[chainIndex].c_str(), levelFile, problem)) return true;
+        showWarningBox("KolbiWindow::startLevelFile", problem.getText());
+    }
+    return false;
 }
 
 void KolbiWindow::readCurrentLevel() {
@@ -113,9 +143,19 @@ void KolbiWindow::doLifeLost() {
 void KolbiWindow::doLevelDone() {
     level->unloadLevel();
     if (playingLevelFile) {
-        // One level of the player's own: done, and back to the title. The records of the
-        // game's levels are not touched.
-        endWithWords("Level done!");
+        // The player's own levels: the next one, lives and energy carried over, or the title
+        // after the last. The records of the game's levels are not touched.
+        if (chainRecorded)
+            KolbiOwnLevels::saveFinished(KolbiOwnLevels::fileNameOf(levelChain[chainIndex]));
+        ++chainIndex;
+        if (readPlayableLevelText()) {
+            levelNumber = levelFile.artLevel;
+            readCurrentLevel();
+            level->buildLevel();
+            resetInput();
+            return;
+        }
+        endWithWords(chainRecorded ? "All your levels done!" : "Level done!");
         return;
     }
     if (levelNumber < kLastLevel) {

@@ -92,7 +92,9 @@ KolbiWindow::KolbiWindow()
       lowEnergyWarned(false),
       arrowKeys(0),
       steerSkip(0),
-      playingLevelFile(false) {
+      playingLevelFile(false),
+      chainIndex(0),
+      chainRecorded(false) {
     // A 640 x 480 frame in the middle of the screen, without caption.
     ZRectangle screen(0, 0, kWindowWidth, kWindowHeight);
     if (gMachine != nullptr) gMachine->getScreenRect(screen);

@@ -4,7 +4,10 @@
 // operation is the play tick: input every 100 ms, the held effect, the requests of the level and
 // the piece (leave, life lost, level done), and the sprite engine's frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "KolbiLevelText.h"
 #include "KolbiPlayWindow.h"
@@ -81,6 +84,11 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // (five lives, the level replayed after a lost piece) and returns to the title when the
     // level is finished or the game is over; no progress is recorded.
     bool startLevelFile(const ZString& path);
+    // A game on the player's own levels ("My Levels", KolbiOwnLevels.h), from the level after
+    // the last one finished: each finished level is recorded and the next follows, with lives
+    // and energy carried over; a text that cannot be played is reported and passed over. False,
+    // with a note that says where the levels go, when there is none to play.
+    bool startOwnLevels();
     bool isPlayingLevelFile() const { return playingLevelFile; }
     void doLifeLost();
     void doLevelDone();
@@ -146,6 +154,9 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void showGameOverScreen();
     // The level being played read into the grid: the game's level file, or the level text.
     void readCurrentLevel();
+    // The level text at levelChain[chainIndex] read, or the first after it that can be played
+    // (each that cannot is reported); false when none is left.
+    bool readPlayableLevelText();
     // Words over the board's background, a pause, and the title with the menus again.
     void endWithWords(const char* words);
 
@@ -176,8 +187,13 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     bool lowEnergyWarned;
     std::int16_t arrowKeys;
     std::int16_t steerSkip;
+    // A game on level texts: the files in the order played, the one being played, and whether
+    // finished ones are recorded (the player's own levels; a single --level file is not).
     bool playingLevelFile;
     KolbiLevelText levelFile;
+    std::vector<std::string> levelChain;
+    std::size_t chainIndex;
+    bool chainRecorded;
 };
 
 // The one game window, kept by the application's start-up (and by tests); null before.
