@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play build test test-build bench sheets deps test-deps clean format
+.PHONY: play build test test-build bench sheets deps test-deps clean format docs
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +35,10 @@ bench: build
 # Contact sheets of every world, the piece and the levels, for reviewing the art.
 sheets: build
 	cmake --build build -j $(JOBS) --target sheets
+
+# Every picture in docs/, made again from the Release build under a virtual X server.
+docs: test-deps build
+	@scripts/docs.sh build
 
 # Every C++ source of the tree, in one layout (make test checks it: scripts/format.sh --check).
 format:

@@ -36,6 +36,8 @@ function(kolbi_test name)
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The whole program takes as long as all its tests together (the game's programs most of a
+  # minute, several on a loaded machine); a hang in one test still fails its own entry fast.
   set_tests_properties(${name}.shuffled PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 endfunction()

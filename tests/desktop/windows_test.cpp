@@ -285,3 +285,54 @@ TEST_F(HostTest, AWaitThatTakesNoMessagesStillShowsWhatChanged) {
     ASSERT_EQ(lastPresentedAreas().size(), 1u);
     EXPECT_TRUE(sameRect(lastPresentedAreas()[0], (PixelRect{105, 105, 1, 1})));
 }
+
+// Every pixel of the host window: the display pixel it shows (scaled by a whole factor, centred)
+// or the black of the bars around it.
+int pixelsShownWrongly() {
+    const PixelView shown = hostWindowPixels();
+    const PixelView display = displayPixels();
+    const int s = hostScale();
+    const int left = (shown.width - display.width * s) / 2;
+    const int top = (shown.height - display.height * s) / 2;
+    int wrong = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const int dx = x - left, dy = y - top;
+            const bool inside =
+                dx >= 0 && dy >= 0 && dx < display.width * s && dy < display.height * s;
+            const Pixel expected = inside ? pixelRGB(display.row(dy / s)[dx / s]) : 0;
+            if (pixelRGB(shown.row(y)[x]) != expected) ++wrong;
+        }
+    }
+    return wrong;
+}
+
+TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
+    WindowHandle w = makeWindow({50, 40, 300, 200}, style::Popup | style::Caption);
+    runQueue();
+    PixelView pixels = getWindowPixels(w);
+    auto paint = [&](int x0, int y0, int width, int height, int seed) {
+        for (int y = y0; y < y0 + height; ++y)
+            for (int x = x0; x < x0 + width; ++x)
+                pixels.row(y)[x] = makePixel(static_cast<std::uint8_t>(x * 7 + seed),
+                                             static_cast<std::uint8_t>(y * 13),
+                                             static_cast<std::uint8_t>((x ^ y) + seed));
+        markWindowDrawn(w, {x0, y0, width, height});
+    };
+    struct Case {
+        int width, height, scale;
+    };
+    // Exact fits and windows with bars of odd widths around the display.
+    for (const Case& c : {Case{640, 480, 1}, Case{1283, 967, 2}, Case{1920, 1440, 3},
+                          Case{700, 500, 1}, Case{1925, 1447, 3}}) {
+        resizeHostWindow(c.width, c.height);
+        ASSERT_EQ(hostScale(), c.scale) << c.width << " x " << c.height;
+        paint(0, 0, pixels.width, pixels.height, c.scale);
+        presentDisplay();  // the whole window
+        EXPECT_EQ(pixelsShownWrongly(), 0) << "whole, scale " << c.scale;
+        paint(17, 9, 33, 21, c.scale + 100);  // an area at odd places
+        presentDisplay();
+        EXPECT_EQ(pixelsShownWrongly(), 0) << "changed area, scale " << c.scale;
+    }
+    resizeHostWindow(640, 480);
+}

@@ -136,13 +136,40 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
                   surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
     if (direct) {
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        // Without an alpha channel the display's unused top byte is copied as it is; with one it
+        // is made opaque.
+        const Pixel alpha = surface->format->Amask != 0 ? 0xFF000000u : 0;
         auto* base = static_cast<unsigned char*>(surface->pixels);
-        for (int sy = visible.y; sy < visible.y + visible.h; ++sy) {
-            int dy = (sy - host.offsetY) / s;
+        auto surfaceRow = [&](int sy) {
+            return reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
+        };
+        // The display pixels behind the visible part (the clip may cut a pixel at its edges).
+        const int firstX = (visible.x - host.offsetX) / s;
+        const int lastX = (visible.x + visible.w - 1 - host.offsetX) / s;
+        const int firstY = (visible.y - host.offsetY) / s;
+        const int lastY = (visible.y + visible.h - 1 - host.offsetY) / s;
+        const std::size_t rowBytes = static_cast<std::size_t>(visible.w) * sizeof(Pixel);
+        for (int dy = firstY; dy <= lastY; ++dy) {
             const Pixel* from = displayView().row(dy);
-            auto* to = reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
-            for (int sx = visible.x; sx < visible.x + visible.w; ++sx)
-                to[sx] = from[(sx - host.offsetX) / s] | 0xFF000000u;
+            const int top = std::max(visible.y, host.offsetY + dy * s);
+            const int bottom = std::min(visible.y + visible.h, host.offsetY + (dy + 1) * s);
+            Pixel* to = surfaceRow(top) + visible.x;
+            if (s == 1 && alpha == 0) {
+                std::memcpy(to, from + firstX, rowBytes);
+            } else if (s == 1) {
+                for (int x = 0; x < visible.w; ++x) to[x] = from[firstX + x] | alpha;
+            } else {
+                // The row is widened once; its other copies are whole-row copies of it.
+                Pixel* out = to;
+                for (int dx = firstX; dx <= lastX; ++dx) {
+                    const int left = std::max(visible.x, host.offsetX + dx * s);
+                    const int right = std::min(visible.x + visible.w, host.offsetX + (dx + 1) * s);
+                    const Pixel p = from[dx] | alpha;
+                    for (int n = left; n < right; ++n) *out++ = p;
+                }
+            }
+            for (int sy = top + 1; sy < bottom; ++sy)
+                std::memcpy(surfaceRow(sy) + visible.x, to, rowBytes);
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
@@ -439,10 +466,13 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
     const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
-        if (host.interactive)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));  // leaves the event
-        else
+        if (host.interactive) {
+            // SDL reads the window system's events as it waits; a wait that ended with none has
+            // nothing to read (the next pass reads what came since).
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0) return;
+        } else {
             waitHeadless(milliseconds);
+        }
     }
     pumpHostEvents();
 }
@@ -687,6 +717,22 @@ bool writeDisplayImage(const std::string& path) {
 
 const std::vector<PixelRect>& lastPresentedAreas() {
     return host.presented;
+}
+
+void resizeHostWindow(int width, int height) {
+    if (host.window == nullptr) return;
+    SDL_SetWindowSize(host.window, width, height);
+    pumpHostEvents();
+}
+
+int hostScale() {
+    return host.scale;
+}
+
+PixelView hostWindowPixels() {
+    SDL_Surface* surface = host.window != nullptr ? SDL_GetWindowSurface(host.window) : nullptr;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return {};
+    return {static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
 void injectKey(int virtualKey, bool down) {

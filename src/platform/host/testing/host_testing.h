@@ -1,10 +1,11 @@
 // What the tests read of the host that the program itself never asks: which display areas the
-// last present showed, how often the sound device really opened, how many error beeps sounded,
-// how many memory blocks were handed out.
+// last present showed and what the host window shows, how often the sound device really opened,
+// how many error beeps sounded, how many memory blocks were handed out.
 // Only test programs have this folder on their include path (kolbi_host_testing).
 #pragma once
 #include <vector>
 
+#include "pixels.h"
 #include "rect.h"
 
 namespace platform {
@@ -12,6 +13,13 @@ namespace platform {
 // The display rectangles that the last presentDisplay composed and showed (empty when nothing
 // had changed): the changed-area bookkeeping.
 const std::vector<PixelRect>& lastPresentedAreas();
+
+// The host window's size as a window system would change it (the display's scale follows), and
+// the pixels the host window shows (empty without a window): what the present put on screen.
+void resizeHostWindow(int width, int height);
+PixelView hostWindowPixels();
+// The whole-number scale at which the host window shows the display now.
+int hostScale();
 
 // How many times the sound device has really been opened in this process: its lifetime.
 int soundDeviceOpenings();
