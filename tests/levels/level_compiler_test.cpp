@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "KolbiLevel.h"
+#include "KolbiLevelGrid.h"
 #include "level_file.h"
 #include "level_source.h"
 #include "temp_folder.h"
@@ -152,7 +152,7 @@ TEST(LevelCompiler, WritesAFileTheGameReadsBackToTheSameGrid) {
     EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0\0\0\0\x01", 8));
     EXPECT_EQ(bytes.substr(259 * 4), std::string("\0\0\0\x0f", 4));
 
-    KolbiLevel level;
+    KolbiLevelGrid level;
     level.readLevel(7);
     for (std::size_t i = 0; i < leveltext::legend().size(); ++i)
         EXPECT_EQ(level.cellAt(static_cast<int>(i)), leveltext::legend()[i].code) << i;

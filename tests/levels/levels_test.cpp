@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "KolbiLevel.h"
+#include "KolbiLevelGrid.h"
 #include "level_file.h"
 #include "level_route.h"
 #include "level_source.h"
@@ -121,7 +121,7 @@ TEST(Levels, TheBuildCompiledEachIntoAFileTheGameReadsBack) {
             fs::path(KOLBI_LEVEL_FILES_DIR) / leveltext::compiledLevelName(level.number);
         ASSERT_TRUE(fs::exists(file)) << file;
         EXPECT_EQ(fs::file_size(file), 1040u) << file;
-        KolbiLevel read;
+        KolbiLevelGrid read;
         read.readLevel(static_cast<std::int16_t>(level.number));
         for (int i = 0; i < kBoardCells; ++i)
             ASSERT_EQ(read.cellAt(i), level.cells[static_cast<std::size_t>(i)])

@@ -104,12 +104,14 @@ TEST_F(LevelFile, TheCellsPastAShortFileAreEmpty) {
     EXPECT_EQ(level.cellAt(0), Empty);
 }
 
-TEST_F(LevelFile, CodesALevelFileMayNotHoldReadAsEmpty) {
-    temp.writeBytes("Data/Levels/Level4D.DAT", levelBytes({Life, Piece, -1, 1000, 0x7FFFFFFF}));
-    KolbiLevel level;
+TEST_F(LevelFile, CodesNoTileHasAreKeptAsRead) {
+    // Read as Empty they would be gaps the piece falls into; kept, they are no tile at all.
+    const std::vector<std::int32_t> codes{Life, Piece,      -1,
+                                          1000, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)};
+    temp.writeBytes("Data/Levels/Level4D.DAT", levelBytes(codes));
+    KolbiLevelGrid level;
     level.readLevel(4);
-    EXPECT_EQ(level.cellAt(0), Life);
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(level.cellAt(i), Empty) << i;
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(level.cellAt(int(i)), codes[i]) << i;
 }
 
 TEST_F(LevelFile, TheWorldLoaderHearsOfTheLevelFirst) {

@@ -392,3 +392,53 @@ TEST_F(Piece, TheJumpRisesThroughTheHeightTableWhileTheTurnGoesOn) {
         EXPECT_EQ(piece.getFrame(), turn == 14 ? 0 : turn + 1) << "on the ground again";
     });
 }
+
+// The numbers of the game itself: a changed tile cost or steering rule must fail here, not only
+// in the level tools, which read the same table.
+TEST_F(Piece, EachMoveChargesTheEnergyOfTheTileUnderThePiece) {
+    const struct {
+        char tile;
+        std::int32_t cost;
+    } cases[] = {{'#', 40}, {'%', 100}, {'~', 20}, {'E', 200}, {'S', 0}, {'o', 0}, {'>', 0}};
+    Rows rows = floorWith({});
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) rows[2][2 + 2 * i] = cases[i].tile;
+    playOn(rows, [&](KolbiWindow& window, KolbiSprite& piece) {
+        for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+            place(piece, (2 + 2 * i) * 32, 48 + 2 * 32, 0, 0);
+            const std::int32_t before = window.getEnergy();
+            piece.move();
+            EXPECT_EQ(before - window.getEnergy(), cases[i].cost) << "on '" << cases[i].tile << "'";
+        }
+    });
+}
+
+TEST_F(Piece, TheTileAheadDecidesWhetherThePlayerSteersAndSlidersSetTheirPush) {
+    const struct {
+        char ahead;
+        bool steerable;
+    } steering[] = {{'#', true}, {'%', true}, {'E', true}, {'~', false}, {'^', false}};
+    const struct {
+        char slider;
+        int vx, vy;
+    } pushes[] = {{'>', 2, 0}, {'<', -2, 0}, {'A', 0, -2}, {'V', 0, 2}};
+    Rows rows = floorWith({});
+    for (int i = 0; i < static_cast<int>(std::size(steering)); ++i)
+        rows[4][3 + 3 * i] = steering[i].ahead;
+    for (int i = 0; i < static_cast<int>(std::size(pushes)); ++i)
+        rows[8][3 + 3 * i] = pushes[i].slider;
+    playOn(rows, [&](KolbiWindow&, KolbiSprite& piece) {
+        for (int i = 0; i < static_cast<int>(std::size(steering)); ++i) {
+            // On the floor just left of the tile, the step takes the centre onto it.
+            place(piece, (3 + 3 * i) * 32 - 18, 48 + 4 * 32, 2, 0);
+            piece.move();
+            EXPECT_EQ(piece.isSteerable(), steering[i].steerable)
+                << "ahead '" << steering[i].ahead << "'";
+        }
+        for (int i = 0; i < static_cast<int>(std::size(pushes)); ++i) {
+            place(piece, (3 + 3 * i) * 32, 48 + 8 * 32, 0, 0);
+            piece.move();
+            EXPECT_EQ(piece.getVelocity(), ZPoint(pushes[i].vx, pushes[i].vy))
+                << "on '" << pushes[i].slider << "'";
+        }
+    });
+}

@@ -5,6 +5,8 @@
 // settled once every place it can lead to is settled.
 #include "level_route.h"
 
+#include "TileRules.h"
+
 #include <cstdint>
 #include <limits>
 #include <queue>
@@ -38,19 +40,9 @@ struct Node {
     std::vector<Edge> out;
 };
 
+// The game's own energy per move on the tile.
 long moveCost(ObjectCode code) {
-    switch (code) {
-        case Field:
-            return 40;
-        case HField:
-            return 100;
-        case Eater:
-            return 200;
-        case Ice:
-            return 20;
-        default:
-            return 0;
-    }
+    return tileRule(code).energyPerMove;
 }
 
 // Tiles where the piece can come to rest and steer again.

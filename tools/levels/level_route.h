@@ -2,8 +2,8 @@
 // of the piece's energy does it cost when every random turn of the game goes against the player?
 //
 // The model is deliberately cautious. The piece moves from cell to cell in the four directions
-// (never diagonally), paying 16 moves of the cell's energy per cell entered (floor 40, rough
-// floor 100, eater 200, ice 20 per move; start, hole exit and the moving tiles cost nothing).
+// (never diagonally), paying 16 moves of the cell's energy per cell entered (the game's tile
+// table: floor, rough floor, eater and ice cost; start, hole exit and the moving tiles do not).
 // Gaps and pyramids block. Ice is crossed only in a straight run and must end on a tile the
 // piece can take; sliders carry the piece along their chain; a hole entrance leads to every
 // hole exit, a teleporter to every floor tile, the level's start to every start tile, and the
@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "TileRules.h"
 #include "level_text.h"
 
 namespace levelroute {
 
-constexpr long kStartEnergy = 200000;
-constexpr int kMovesPerCell = 16;  // 32 pixels at 2 pixels per move
+constexpr long kStartEnergy = kFullEnergy;
 // A level must be finished with at least 40% of the energy left.
 constexpr long kEnergyLimit = kStartEnergy * 60 / 100;
 // Pickups (and lives in expert mode) the model tracks one by one; levels keep below this.

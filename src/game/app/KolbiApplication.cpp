@@ -5,6 +5,8 @@
 #include "AboutDialog.h"
 #include "FullScreenPictures.h"
 #include "KolbiMenus.h"
+#include "KolbiTape.h"
+#include "KolbiTapeSession.h"
 #include "KolbiWindow.h"
 #include "ZBackDropWindow.h"
 #include "ZFile.h"
@@ -14,7 +16,9 @@
 #include "ZMouse.h"
 #include "ZPath.h"
 #include "ZReport.h"
+#include "clock.h"
 #include "display.h"
+#include "process.h"
 
 namespace {
 // The picture that tells that the data folder is where it belongs.
@@ -42,7 +46,10 @@ void hideMenuBar() {
 KolbiApplication::KolbiApplication()
     : savedDepth(0), fullScreen(false), menuBar(nullptr), backDrop(nullptr) {}
 
-KolbiApplication::~KolbiApplication() = default;
+KolbiApplication::~KolbiApplication() {
+    delete player;
+    delete recorder;
+}
 
 // --- Start-up -------------------------------------------------------------------------------
 
@@ -76,6 +83,17 @@ void KolbiApplication::doStartup() {
 
     // The windows' activation and first paints.
     while (doOneEvent()) {
+    }
+
+    if (tapeToReplay != nullptr) {
+        // Straight into the tape's level: no title, no About box, no input but the tape's.
+        player = new KolbiTapePlayer(*tapeToReplay);
+        player->start(*gameWindow);
+        return;
+    }
+    if (!tapePath.empty()) {
+        recorder = new KolbiTapeRecorder(tapePath);
+        recorder->follow(*gameWindow);
     }
 
     showFullScreenPicture("TITLED");
@@ -132,6 +150,26 @@ void KolbiApplication::setDisplayMode() {
 }
 
 // --- Shut-down ------------------------------------------------------------------------------
+
+void KolbiApplication::doIdle() {
+    if (recorder != nullptr && recorder->isDone() && !recordingAnnounced) {
+        recordingAnnounced = true;
+        const std::string line = recorder->wasSaved()
+                                     ? "Tape written to " + tapePath + ": level " +
+                                           std::to_string(recorder->getTape().level) + " " +
+                                           recorder->getTape().end.describe()
+                                     : "The tape cannot be written to " + tapePath;
+        platform::writeOutputLine(line.c_str());
+    }
+    if (player == nullptr || !player->isOver()) return;
+    if (replayResult.empty()) {
+        replayResult = player->result().describe();
+        replayMatched = player->matchesTape();
+        replayEndedAt = platform::clockMilliseconds();
+    }
+    // The end stays on the screen a moment before the program goes.
+    if (platform::clockMilliseconds() - replayEndedAt >= 1500) quit();
+}
 
 void KolbiApplication::doShutdown() {
     if (gMachine == nullptr) return;

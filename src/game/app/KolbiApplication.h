@@ -5,10 +5,15 @@
 #pragma once
 #include <cstdint>
 
+#include <string>
+
 #include "ZApplication.h"
 #include "ZRectangle.h"
 #include "ZString.h"
 
+class KolbiTape;
+class KolbiTapePlayer;
+class KolbiTapeRecorder;
 class ZBackDropWindow;
 class ZMenuBar;
 
@@ -38,6 +43,19 @@ class KolbiApplication : public ZApplication {
     // Every window comes back, then a game in progress goes on.
     void doResume() override;
 
+    // Recorded input. Either is set before run. With a tape to record, the first game played is
+    // written to `path` when its first level ends; with a tape to replay (held by the caller),
+    // the program starts straight into its level, plays it from the tape, and quits when the
+    // level has ended. Both want the simulated clock (kept at a player's pace).
+    void recordTapeTo(const std::string& path) { tapePath = path; }
+    void replayTape(const KolbiTape* tape) { tapeToReplay = tape; }
+    // After a replay: how the level ended ("finished time ... energy ... lives ..."), and whether
+    // that is the end the tape was recorded with.
+    const std::string& getReplayResult() const { return replayResult; }
+    bool didReplayMatch() const { return replayMatched; }
+    // The recording, and the replay once it has ended.
+    void doIdle() override;
+
     // Whether the display holds 640 x 480, so that the game window fills it and carries the menu
     // bar; without it a backdrop covers the screen and carries the bar.
     bool isFullScreen() const { return fullScreen; }
@@ -64,4 +82,13 @@ class KolbiApplication : public ZApplication {
     ZMenuBar* menuBar;
     ZBackDropWindow* backDrop;
     ZString levelFile;
+
+    std::string tapePath;
+    const KolbiTape* tapeToReplay = nullptr;
+    KolbiTapeRecorder* recorder = nullptr;
+    KolbiTapePlayer* player = nullptr;
+    std::uint32_t replayEndedAt = 0;
+    std::string replayResult;
+    bool replayMatched = false;
+    bool recordingAnnounced = false;
 };

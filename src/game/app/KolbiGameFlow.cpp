@@ -56,6 +56,7 @@ void KolbiWindow::setPlaying(bool flag) {
 }
 
 void KolbiWindow::startGame() {
+    if (watcher != nullptr) watcher->gameStarting(*this);
     levelDonePending = false;
     lifeLostPending = false;
     leavePending = false;

@@ -189,6 +189,7 @@ void KolbiWindow::drawContent() {
 // --- The play tick ----------------------------------------------------------------------------
 
 void KolbiWindow::doIdle() {
+    if (watcher != nullptr && watcher->playTick(*this)) return;
     if (!playing || paused) return;
     if (KolbiSprite* piece = livePiece()) {
         if (inputTimer.hasExpired()) {

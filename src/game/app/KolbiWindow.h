@@ -12,6 +12,7 @@
 #include "KolbiLevelText.h"
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
+#include "TileRules.h"
 #include "ZPoint.h"
 #include "ZSpriteWindow.h"
 #include "ZTimer.h"
@@ -23,9 +24,23 @@ class ZSound;
 class ZSprite;
 class ZSpriteLayer;
 
+class KolbiWindow;
+
+// Follows the game in the window from its start, for recorded input: a recorder notes where a
+// game begins and how its level ends, a replay also holds play once the level has ended.
+class KolbiGameWatcher {
+  public:
+    virtual ~KolbiGameWatcher() = default;
+    // startGame begins (the level number is set, nothing is read or built yet).
+    virtual void gameStarting(KolbiWindow& window) = 0;
+    // At the start of every play tick, before input and requests. Answering true holds play
+    // where it is for this tick: no input step, no request handled, nothing moves.
+    virtual bool playTick(KolbiWindow& window) = 0;
+};
+
 class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
   public:
-    static constexpr std::int32_t kFullEnergy = 200000;
+    static constexpr std::int32_t kFullEnergy = ::kFullEnergy;  // the tile table's
     static constexpr std::int32_t kLowEnergy = 50000;
     static constexpr std::int16_t kMaxLives = 13;
     static constexpr std::int16_t kStartLives = 5;
@@ -76,6 +91,8 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void resumeGame();
 
     // --- Game flow ---------------------------------------------------------------------------
+    // The watcher of the games in this window (not owned; none: nullptr).
+    void setGameWatcher(KolbiGameWatcher* newWatcher) { watcher = newWatcher; }
     void setLevelNumber(std::int16_t number) { levelNumber = number; }
     void startGame();
     // A game on one level text of the player's own (kolbi --level FILE): the level is read and
@@ -194,6 +211,7 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     std::vector<std::string> levelChain;
     std::size_t chainIndex;
     bool chainRecorded;
+    KolbiGameWatcher* watcher = nullptr;
 };
 
 // The one game window, kept by the application's start-up (and by tests); null before.

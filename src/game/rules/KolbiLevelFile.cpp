@@ -1,6 +1,5 @@
 // Level files: reading a level into the grid, and the writer the level compiler uses.
-#include "GameAlert.h"
-#include "KolbiLevel.h"
+#include "KolbiLevelGrid.h"
 #include "ZFile.h"
 #include "ZPath.h"
 #include "ZString.h"
@@ -8,7 +7,8 @@
 namespace {
 constexpr std::int16_t kFirstLevel = 1;
 constexpr std::int16_t kLastLevel = 100;
-KolbiLevel::WorldLoader worldLoader = nullptr;
+KolbiLevelGrid::WorldLoader worldLoader = nullptr;
+ZString levelFolder;
 
 bool validLevel(std::int16_t n) {
     return n >= kFirstLevel && n <= kLastLevel;
@@ -18,16 +18,29 @@ ZString defaultLevelPath(std::int16_t n) {
     ZPath path;
     path.appendFolder("Data");
     path.appendFolder("Levels");
-    path.setFileName(KolbiLevel::levelFileName(n));
+    path.setFileName(KolbiLevelGrid::levelFileName(n));
     return path.getFullPath();
+}
+
+ZString pathInFolder(const ZString& folder, std::int16_t n) {
+    ZString path(folder);
+    if (path.getLength() > 0 && path.charAt(path.getLength() - 1) != '\\' &&
+        path.charAt(path.getLength() - 1) != '/')
+        path += '\\';
+    path += KolbiLevelGrid::levelFileName(n);
+    return path;
 }
 }  // namespace
 
-void KolbiLevel::setWorldLoader(WorldLoader loader) {
+void KolbiLevelGrid::setWorldLoader(WorldLoader loader) {
     worldLoader = loader;
 }
 
-ZString KolbiLevel::levelFileName(std::int16_t n) {
+void KolbiLevelGrid::setLevelFolder(const ZString& folder) {
+    levelFolder = folder;
+}
+
+ZString KolbiLevelGrid::levelFileName(std::int16_t n) {
     ZString number;
     number.setInteger(n);
     ZString name("Level");
@@ -36,41 +49,38 @@ ZString KolbiLevel::levelFileName(std::int16_t n) {
     return name;
 }
 
-void KolbiLevel::readLevel(std::int16_t n) {
+void KolbiLevelGrid::readLevel(std::int16_t n) {
     if (!validLevel(n)) {
-        showGameAlert("KolbiLevel::readLevel", "Invalid Level.");
+        report("KolbiLevel::readLevel", "Invalid Level.");
         return;
     }
     if (worldLoader != nullptr) worldLoader(n);
     ZFile file;
-    file.setName(defaultLevelPath(n));
+    file.setName(levelFolder.getLength() > 0 ? pathInFolder(levelFolder, n) : defaultLevelPath(n));
     clearLevel();
     file.open();
     if (!file.isOpen()) return;  // a missing level is not reported: every cell stays Empty
     for (int i = 0; i < kBoardCells; ++i) {
         ObjectCode code = Empty;
         if (!file.readLong(code)) break;  // the cells past a short file stay Empty
-        cells[i] = (code >= Empty && code <= kLastFileCode) ? code : Empty;
+        // Kept as read: a code no tile has draws nothing and does nothing under the piece,
+        // whereas Empty would be a gap the piece falls into.
+        cells[i] = code;
     }
     file.close();
 }
 
-bool KolbiLevel::writeLevel(std::int16_t n) {
-    return writeLevelFile(n, "KolbiLevel::writeLevel", validLevel(n) ? defaultLevelPath(n) : "");
+bool KolbiLevelGrid::writeLevel(std::int16_t n) {
+    return writeLevelFile(n, validLevel(n) ? defaultLevelPath(n) : "");
 }
 
-bool KolbiLevel::writeLevel(std::int16_t n, const ZString& folder) {
-    ZString path(folder);
-    if (path.getLength() > 0 && path.charAt(path.getLength() - 1) != '\\' &&
-        path.charAt(path.getLength() - 1) != '/')
-        path += '\\';
-    if (validLevel(n)) path += levelFileName(n);
-    return writeLevelFile(n, "KolbiLevel::writeLevel", path);
+bool KolbiLevelGrid::writeLevel(std::int16_t n, const ZString& folder) {
+    return writeLevelFile(n, validLevel(n) ? pathInFolder(folder, n) : "");
 }
 
-bool KolbiLevel::writeLevelFile(std::int16_t n, const char* method, const ZString& path) {
+bool KolbiLevelGrid::writeLevelFile(std::int16_t n, const ZString& path) {
     if (!validLevel(n)) {
-        showGameAlert(method, "Invalid Level.");
+        report("KolbiLevel::writeLevel", "Invalid Level.");
         return false;
     }
     ZFile file;

@@ -124,7 +124,7 @@ void KolbiLevel::hideObject(std::int16_t x, std::int16_t y) {
 int KolbiLevel::collectCells(ObjectCode code, std::int16_t* indexes) const {
     int count = 0;
     for (int i = 0; i < kBoardCells; ++i)
-        if (cells[i] == code) indexes[count++] = static_cast<std::int16_t>(i);
+        if (cellAt(i) == code) indexes[count++] = static_cast<std::int16_t>(i);
     return count;
 }
 
@@ -168,11 +168,12 @@ void KolbiLevel::buildLevel() {
 
     for (int i = 0; i < kBoardCells; ++i)
         placeObjectImage(static_cast<std::int16_t>(i % kBoardColumns),
-                         static_cast<std::int16_t>(i / kBoardColumns), cells[i]);
+                         static_cast<std::int16_t>(i / kBoardColumns), cellAt(i));
 
-    livesToCollect = 0;
+    std::int16_t lives = 0;
     for (int i = 0; i < kBoardCells; ++i)
-        if (cells[i] == Life) livesToCollect = static_cast<std::int16_t>(livesToCollect + 1);
+        if (cellAt(i) == Life) lives = static_cast<std::int16_t>(lives + 1);
+    setLivesToCollect(lives);
 
     std::int16_t sx = 0, sy = 0;
     if (!chooseStartCell(sx, sy)) return;  // no start tile: no piece, no redraw
@@ -218,7 +219,7 @@ void KolbiLevel::killPiece() {
     dying->getPosition(px, py);
     std::int16_t x = 0, y = 0;
     getXYFromPixel(static_cast<std::int16_t>(px + 16), static_cast<std::int16_t>(py + 16), x, y);
-    const ObjectCode under = cells[x + kBoardColumns * y];
+    const ObjectCode under = cellAt(x + kBoardColumns * y);
     hideObject(x, y);
     stopSound(FallSound);
     dying->startDying();

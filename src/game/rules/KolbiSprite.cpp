@@ -4,6 +4,7 @@
 
 #include "KolbiLevel.h"
 #include "KolbiPlayWindow.h"
+#include "TileRules.h"
 #include "ZBresenham.h"
 #include "ZMachine.h"
 #include "ZRectangle.h"
@@ -38,7 +39,7 @@ bool isPyramidAt(KolbiLevel& level, int x, int y) {
 }  // namespace
 
 KolbiSprite::KolbiSprite()
-    : maxSpeed(2),
+    : maxSpeed(kStartMaxSpeed),
       jumping(false),
       dying(false),
       appearing(false),
@@ -135,7 +136,9 @@ void KolbiSprite::move() {
         playWindow->steerPiece();
         if (velocity.getX() == 0 && velocity.getY() == 0) setVelocity(bounced);
     }
-    steerable = next != Pyramid && next != Ice;
+    // The tile ahead decides: the player steers again unless it bounces or glides the piece.
+    const Steering ahead = tileRule(next).steering;
+    steerable = ahead != Steering::Bounce && ahead != Steering::Glide;
 }
 
 bool KolbiSprite::applyTileRule(ObjectCode cur, std::int16_t cx, std::int16_t cy, ZPoint& v,
@@ -157,7 +160,7 @@ bool KolbiSprite::applyTileRule(ObjectCode cur, std::int16_t cx, std::int16_t cy
             playWindow->signalLifeLost();
             break;
         case Field:
-            playWindow->useEnergy(40);
+            playWindow->useEnergy(tileRule(Field).energyPerMove);
             lastTile = Field;
             steerable = true;
             break;
@@ -173,11 +176,11 @@ bool KolbiSprite::applyTileRule(ObjectCode cur, std::int16_t cx, std::int16_t cy
                 cellOf(ZPoint(mx, my), sx, sy);
                 if (level.getObject(sx, sy) == HField) n.set(mx, my);
             }
-            playWindow->useEnergy(100);
+            playWindow->useEnergy(tileRule(HField).energyPerMove);
             break;
         case Ice:
             playEffectSound(IceSound, false);
-            playWindow->useEnergy(20);
+            playWindow->useEnergy(tileRule(Ice).energyPerMove);
             lastTile = Ice;
             steerable = false;
             break;
@@ -213,7 +216,7 @@ bool KolbiSprite::applyTileRule(ObjectCode cur, std::int16_t cx, std::int16_t cy
             playEffectSound(EaterSound, true);
             lastTile = Eater;
             steerable = true;
-            playWindow->useEnergy(200);
+            playWindow->useEnergy(tileRule(Eater).energyPerMove);
             break;
         case SlideRight:
         case SlideLeft:
@@ -226,10 +229,7 @@ bool KolbiSprite::applyTileRule(ObjectCode cur, std::int16_t cx, std::int16_t cy
                 n = position();
                 next = cur;
             }
-            if (cur == SlideRight) v.set(2, 0);
-            if (cur == SlideLeft) v.set(-2, 0);
-            if (cur == SlideUp) v.set(0, -2);
-            if (cur == SlideDown) v.set(0, 2);
+            v.set(tileRule(cur).pushX, tileRule(cur).pushY);
             break;
         case Teleport: {
             steerable = false;

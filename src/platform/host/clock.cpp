@@ -14,6 +14,28 @@ constexpr std::uint32_t kLongestIdleWait = 1000;
 bool wakeSet = false;
 std::uint32_t wakeTime = 0;
 std::uint32_t simulatedNow = 0;
+double pace = 0;
+std::chrono::steady_clock::time_point paceStart;
+std::uint32_t paceStartSimulated = 0;
+
+void anchorPace() {
+    paceStart = std::chrono::steady_clock::now();
+    paceStartSimulated = simulatedNow;
+}
+
+// Waits until real time has reached the simulated time (at the pace's speed).
+void keepPace() {
+    using namespace std::chrono;
+    const auto due =
+        paceStart + duration_cast<steady_clock::duration>(duration<double, std::milli>(
+                        static_cast<double>(simulatedNow - paceStartSimulated) / pace));
+    const auto now = steady_clock::now();
+    if (now > due + milliseconds(100)) {
+        anchorPace();  // far behind (a slow frame, a suspended process): go on from here
+        return;
+    }
+    if (now < due) std::this_thread::sleep_until(due);
+}
 
 std::chrono::steady_clock::time_point origin() {
     static const auto start = std::chrono::steady_clock::now();
@@ -41,6 +63,11 @@ void advanceSimulatedClock(std::uint32_t milliseconds) {
     if (simulated) simulatedNow += milliseconds;  // wraps modulo 2^32 like the real counter
 }
 
+void setSimulatedClockPace(double speed) {
+    pace = speed > 0 ? speed : 0;
+    anchorPace();
+}
+
 void setIdleWaiter(const IdleWaiter* newWaiter) {
     waiter = newWaiter;
 }
@@ -57,6 +84,7 @@ void idlePause() {
     wakeSet = false;
     if (simulated) {
         simulatedNow += 1;
+        if (pace > 0) keepPace();
         if (waiter != nullptr && waiter->waitForEvents != nullptr) waiter->waitForEvents(0);
         return;
     }

@@ -15,6 +15,11 @@ void useSimulatedClock(std::uint32_t startAt = 0);
 void useRealClock();
 // Moves the simulated clock forward (does nothing under the real clock).
 void advanceSimulatedClock(std::uint32_t milliseconds);
+// Keeps the simulated clock in step with real time, `speed` times as fast: each idle pause then
+// waits until real time has caught up. For a player in front of a simulated clock (recording a
+// tape, watching one). 0, the default, lets it run as fast as the program does. A program that
+// falls behind is not hurried to catch up.
+void setSimulatedClockPace(double speed);
 
 // Called by every polling loop of the program when a pass found nothing to do. It shows what
 // changed on the display, then waits until the host delivers an event (a key, the pointer, the

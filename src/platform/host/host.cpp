@@ -20,6 +20,7 @@
 #include "host_client.h"
 #include "host_testing.h"
 #include "input.h"
+#include "input_events.h"
 #include "keymap.h"
 #include "picture.h"
 #include "process.h"
@@ -278,6 +279,93 @@ void setModifierVariants(int vk, SDL_Scancode scan, bool down) {
     (void)vk;
 }
 
+// --- Input: from the devices (or a source) to the program -----------------------------------
+
+InputRecorder inputRecorder = nullptr;
+InputSource* inputSource = nullptr;
+// Device input waiting for the clock's tick while a recorder is installed, with the scan code of
+// each key (0 for the others).
+std::vector<std::pair<InputEvent, int>> pendingInput;
+
+// One event into the input state and on to the client. `scanCode` 0 takes the scan code of the
+// virtual key's usual key.
+void applyInput(const InputEvent& e, int scanCode) {
+    switch (e.kind) {
+        case InputKind::KeyDown:
+        case InputKind::KeyUp: {
+            const bool down = e.kind == InputKind::KeyDown;
+            SDL_Keysym key{};
+            SDL_Scancode scan = static_cast<SDL_Scancode>(scanCode);
+            if (scanCode == 0 && sdlKeyFor(e.key, &key)) scan = key.scancode;
+            setKeyDown(e.key, down);
+            setModifierVariants(e.key, scan, down);
+            if (client != nullptr && client->key != nullptr)
+                client->key(e.key, down, e.repeat, static_cast<int>(scan));
+            break;
+        }
+        case InputKind::Text:
+            // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
+            if ((!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) && client != nullptr &&
+                client->text != nullptr)
+                client->text(e.text.c_str());
+            break;
+        case InputKind::PointerMove:
+            setPointerPosition(e.x, e.y);
+            if (client != nullptr && client->pointer != nullptr)
+                client->pointer(PointerAction::Move, 0, e.x, e.y, 1);
+            break;
+        case InputKind::ButtonDown:
+        case InputKind::ButtonUp: {
+            const bool down = e.kind == InputKind::ButtonDown;
+            setPointerPosition(e.x, e.y);
+            setKeyDown(e.key, down);
+            if (client != nullptr && client->pointer != nullptr)
+                client->pointer(down ? PointerAction::Down : PointerAction::Up, e.key, e.x, e.y,
+                                e.clicks);
+            break;
+        }
+        case InputKind::Focus: {
+            const bool gained = e.key != 0;
+            if (gained == host.focused) break;
+            host.focused = gained;
+            // Keys released while another program had the keyboard would stay down.
+            if (!gained) releaseAllKeys();
+            if (client != nullptr && client->activation != nullptr) client->activation(gained);
+            break;
+        }
+    }
+    if (inputRecorder != nullptr) inputRecorder(clockMilliseconds(), e);
+}
+
+// An event of the host's own devices: dropped while a source replaces them, kept for the tick
+// while a recorder listens, handed on at once otherwise.
+void takeDeviceInput(InputEvent e, int scanCode = 0) {
+    if (inputSource != nullptr) return;
+    if (inputRecorder != nullptr) {
+        pendingInput.emplace_back(std::move(e), scanCode);
+        return;
+    }
+    applyInput(e, scanCode);
+}
+
+void applyPendingInput() {
+    if (pendingInput.empty()) return;
+    std::vector<std::pair<InputEvent, int>> due;
+    due.swap(pendingInput);
+    for (const auto& [event, scan] : due) applyInput(event, scan);
+}
+
+// The clock's tick (the end of every idle pause, after the clock moved on and the host's events
+// were read): the input due now goes to the program.
+void hostTick() {
+    if (inputSource != nullptr) {
+        InputEvent e;
+        while (inputSource->nextInput(clockMilliseconds(), e)) applyInput(e, 0);
+        return;
+    }
+    applyPendingInput();
+}
+
 void handleKey(const SDL_KeyboardEvent& e) {
     int vk = virtualKeyFor(e.keysym);
     if (vk == 0) return;
@@ -288,10 +376,11 @@ void handleKey(const SDL_KeyboardEvent& e) {
         if (down && e.repeat == 0) setHostFullScreen(!host.fullScreen);
         return;
     }
-    setKeyDown(vk, down);
-    setModifierVariants(vk, e.keysym.scancode, down);
-    if (client != nullptr && client->key != nullptr)
-        client->key(vk, down, e.repeat != 0, static_cast<int>(e.keysym.scancode));
+    InputEvent event;
+    event.kind = down ? InputKind::KeyDown : InputKind::KeyUp;
+    event.key = vk;
+    event.repeat = e.repeat != 0;
+    takeDeviceInput(std::move(event), static_cast<int>(e.keysym.scancode));
 }
 
 void handleMotion(const SDL_MouseMotionEvent& e) {
@@ -306,9 +395,11 @@ void handleMotion(const SDL_MouseMotionEvent& e) {
     } else {
         windowToDisplay(e.x, e.y, &x, &y);
     }
-    setPointerPosition(x, y);
-    if (client != nullptr && client->pointer != nullptr)
-        client->pointer(PointerAction::Move, 0, x, y, 1);
+    InputEvent event;
+    event.kind = InputKind::PointerMove;
+    event.x = x;
+    event.y = y;
+    takeDeviceInput(std::move(event));
 }
 
 void handleButton(const SDL_MouseButtonEvent& e) {
@@ -318,16 +409,17 @@ void handleButton(const SDL_MouseButtonEvent& e) {
                                                  : 0;
     if (button == 0) return;
     int x = 0, y = 0;
-    if (host.relative) {
+    if (host.relative)
         getPointerPosition(&x, &y);
-    } else {
+    else
         windowToDisplay(e.x, e.y, &x, &y);
-        setPointerPosition(x, y);
-    }
-    bool down = e.type == SDL_MOUSEBUTTONDOWN;
-    setKeyDown(button, down);
-    if (client != nullptr && client->pointer != nullptr)
-        client->pointer(down ? PointerAction::Down : PointerAction::Up, button, x, y, e.clicks);
+    InputEvent event;
+    event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp;
+    event.key = button;
+    event.x = x;
+    event.y = y;
+    event.clicks = e.clicks;
+    takeDeviceInput(std::move(event));
 }
 
 void handleWindowEvent(const SDL_WindowEvent& e) {
@@ -340,19 +432,13 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
             updateLayout();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!host.focused) {
-                host.focused = true;
-                if (client != nullptr && client->activation != nullptr) client->activation(true);
-            }
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            InputEvent event;
+            event.kind = InputKind::Focus;
+            event.key = e.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
+            takeDeviceInput(std::move(event));
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (host.focused) {
-                host.focused = false;
-                // Keys released while another program had the keyboard would stay down.
-                releaseAllKeys();
-                if (client != nullptr && client->activation != nullptr) client->activation(false);
-            }
-            break;
+        }
         case SDL_WINDOWEVENT_CLOSE:
             hostCloseRequested();
             break;
@@ -368,10 +454,10 @@ void handleEvent(const SDL_Event& e) {
             handleKey(e.key);
             break;
         case SDL_TEXTINPUT: {
-            // Text typed with Alt or Ctrl is not text (Alt+Enter, Ctrl+C).
-            if ((!isKeyDown(vk::Control) || isKeyDown(vk::Menu)) && client != nullptr &&
-                client->text != nullptr)
-                client->text(e.text.text);
+            InputEvent event;
+            event.kind = InputKind::Text;
+            event.text = e.text.text;
+            takeDeviceInput(std::move(event));
             break;
         }
         case SDL_MOUSEMOTION:
@@ -388,7 +474,9 @@ void handleEvent(const SDL_Event& e) {
             hostCloseRequested();
             break;
         default:
-            handleGamepadEvent(e, host.focused);
+            // A pad is a device too: a replay replaces it, and a recording has no place for it.
+            if (inputSource == nullptr && inputRecorder == nullptr)
+                handleGamepadEvent(e, host.focused);
             break;
     }
 }
@@ -477,7 +565,12 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     pumpHostEvents();
 }
 
-const IdleWaiter kIdleWaiter{presentDisplay, waitForHostEvents};
+void waitThenTick(std::uint32_t milliseconds) {
+    waitForHostEvents(milliseconds);
+    hostTick();
+}
+
+const IdleWaiter kIdleWaiter{presentDisplay, waitThenTick};
 
 bool startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -598,7 +691,8 @@ void startHost(const char* applicationName) {
     setDisplayBackend(&detail::kBackend);
     setPointerWarper(detail::pointerWarped);
     // Waits that take no messages (the game's pauses and sequences) still show each frame and
-    // see the keys as they are.
+    // see the keys as they are; the clock's tick is also where recorded and replayed input
+    // reaches the program.
     setIdleWaiter(&detail::kIdleWaiter);
     if (host.interactive && detail::client != nullptr && detail::client->report != nullptr)
         setReportPresenter(detail::client->report);
@@ -608,6 +702,9 @@ void startHost(const char* applicationName) {
 
 void stopHost() {
     if (!host.running) return;
+    detail::pendingInput.clear();
+    detail::inputRecorder = nullptr;
+    detail::inputSource = nullptr;
     if (detail::client != nullptr && detail::client->stopped != nullptr) detail::client->stopped();
     setPointerWarper(nullptr);
     setIdleWaiter(nullptr);
@@ -622,6 +719,26 @@ void stopHost() {
     detail::stopGamepads();
     if (host.sdlStarted) SDL_Quit();
     host = detail::Host{};
+}
+
+void setInputRecorder(InputRecorder recorder) {
+    detail::applyPendingInput();
+    detail::inputRecorder = recorder;
+}
+
+void setInputSource(InputSource* source) {
+    detail::inputSource = source;
+    if (source == nullptr) return;
+    detail::pendingInput.clear();
+    releaseAllKeys();
+}
+
+bool hasInputSource() {
+    return detail::inputSource != nullptr;
+}
+
+void deliverInput(const InputEvent& event) {
+    detail::applyInput(event, 0);
 }
 
 void setHostCloseHandler(void (*handler)()) {

@@ -15,6 +15,20 @@ void endProcess(int exitCode) {
     _exit(exitCode);
 }
 
+void writeOutputLine(const char* text) {
+    std::fputs(text != nullptr ? text : "", stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string absoluteCommandLinePath(const char* path) {
+    std::string given = path != nullptr ? path : "";
+    if (given.empty() || given[0] == '/') return given;
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) == nullptr) return given;
+    return std::string(buffer) + "/" + given;
+}
+
 bool enterProgramFolder() {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -25,13 +39,6 @@ bool enterProgramFolder() {
     if (slash == std::string::npos) return false;
     std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
     return chdir(folder.c_str()) == 0;
-}
-
-std::string absolutePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return path;
-    char buffer[PATH_MAX];
-    if (::getcwd(buffer, sizeof buffer) == nullptr) return path;
-    return std::string(buffer) + "/" + path;
 }
 
 }  // namespace platform

@@ -13,9 +13,12 @@ namespace platform {
 // cannot be found or entered (the current folder is then left as it was).
 bool enterProgramFolder();
 
-// `path` (a file named on the command line) made absolute against the current folder, so that it
-// still names the same file once the program has entered its own folder. A path that is already
-// absolute, or an empty one, is answered as given.
-std::string absolutePath(const std::string& path);
+// Writes one line (a line end is added) to standard output: the program's answer on the command
+// line, such as how a replayed tape ended.
+void writeOutputLine(const char* text);
+
+// The absolute form of a path given on the command line, taken against the current folder (call
+// it before enterProgramFolder). A path that is absolute already comes back as it is.
+std::string absoluteCommandLinePath(const char* path);
 
 }  // namespace platform

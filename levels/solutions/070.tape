@@ -1,0 +1,85 @@
+kolbi-tape 1
+level 70
+seed 3929580112
+expert-mode off
+sound-effects on
+background-sounds on
+1443 key-down up
+1644 key-up up
+2332 key-down right
+2351 key-up right
+2354 key-down left
+2452 key-up left
+2530 key-down left
+2553 key-up left
+2574 key-down right
+2654 key-up right
+3410 key-down down
+3462 key-up down
+3652 key-down left
+3664 key-up left
+3674 key-down right
+3850 key-down down
+3866 key-up right
+3866 key-up down
+3916 key-down up
+3938 key-up up
+4994 key-down right
+4994 key-down up
+5078 key-up right
+5082 key-down left
+5179 key-up up
+5236 key-down down
+5280 key-up left
+5280 key-up down
+5566 key-down left
+5583 key-up left
+5610 key-down right
+5684 key-up right
+5699 key-down right
+5764 key-down down
+5785 key-up right
+5785 key-up down
+6094 key-down up
+6189 key-up up
+6204 key-down down
+6290 key-up down
+7634 key-down down
+7704 key-up down
+7788 key-down up
+7805 key-up up
+7876 key-down down
+7898 key-up down
+8008 key-down down
+8108 key-up down
+8932 key-down right
+8932 key-down down
+9118 key-up right
+9118 key-up down
+10120 key-down right
+10120 key-down down
+10208 key-up down
+10229 key-up right
+12100 key-down down
+12122 key-up down
+13663 key-down right
+13783 key-up right
+14135 key-down left
+14187 key-up left
+14444 key-down down
+14490 key-up down
+14553 key-down left
+14591 key-up left
+14619 key-down right
+14692 key-up right
+14707 key-down left
+14793 key-up left
+15984 key-down left
+16115 key-up left
+16126 key-down right
+16216 key-up right
+16413 key-down down
+16519 key-up down
+16522 key-down right
+16620 key-up right
+end finished time 17381 energy 159100 lives 5

@@ -1,0 +1,87 @@
+kolbi-tape 1
+level 85
+seed 3929580112
+expert-mode off
+sound-effects on
+background-sounds on
+1443 key-down left
+1644 key-up left
+1650 key-down right
+1745 key-up right
+1959 key-down up
+2068 key-down right
+2149 key-up right
+2149 key-up up
+2156 key-down down
+2250 key-up down
+2465 key-down right
+2574 key-down down
+2654 key-up right
+2654 key-up down
+2662 key-down left
+2755 key-up left
+2971 key-down down
+3080 key-down left
+3159 key-up left
+3159 key-up down
+3168 key-down up
+3260 key-up up
+3455 key-down right
+3563 key-up right
+3564 key-down left
+3564 key-down up
+3664 key-up left
+3664 key-up up
+3873 key-down left
+4092 key-up left
+4532 key-down right
+4775 key-up right
+4972 key-down space
+4973 key-up space
+6138 key-down left
+6189 key-up left
+6491 key-down down
+6593 key-up down
+6600 key-down left
+6600 key-down up
+6694 key-up left
+6694 key-up up
+6887 key-down left
+6996 key-down up
+6997 key-up left
+6997 key-up up
+7018 key-down right
+7098 key-up right
+7392 key-down right
+7603 key-up right
+7788 key-down space
+7789 key-up space
+8635 key-down left
+8714 key-up left
+8867 key-down left
+9017 key-up left
+9395 key-down right
+9623 key-up right
+9900 key-down left
+9926 key-up left
+10275 key-down left
+10431 key-up left
+10868 key-down right
+11138 key-up right
+11352 key-down space
+11353 key-up space
+12518 key-down left
+12552 key-up left
+12893 key-down left
+13057 key-up left
+13486 key-down right
+13764 key-up right
+13992 key-down space
+13993 key-up space
+14839 key-down left
+14875 key-up left
+15115 key-down up
+15224 key-down left
+15279 key-up left
+15279 key-up up
+end finished time 16204 energy 183240 lives 5
