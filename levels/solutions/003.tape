@@ -4,12 +4,12 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1622 key-up right
-5852 key-down left
-5864 key-up left
-6249 key-down down
-6358 key-down left
-6369 key-up left
-6369 key-up down
-end finished time 9747 energy 186880 lives 5
+1422 key-down right
+1623 key-up right
+5853 key-down left
+5865 key-up left
+6250 key-down down
+6359 key-down left
+6370 key-up left
+6370 key-up down
+end finished time 9748 energy 186880 lives 5

@@ -4,30 +4,30 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down down
-1622 key-up down
-2684 key-down up
-2733 key-up up
-3037 key-down right
-3146 key-down up
-3238 key-up right
-3238 key-up up
-7480 key-down left
-7581 key-up left
-7767 key-down down
-7876 key-down left
-7884 key-up left
-7884 key-up down
-8932 key-down up
-8995 key-up up
-9285 key-down right
-9394 key-down up
-9399 key-up right
-9399 key-up up
-9790 key-down left
-9803 key-up left
-10187 key-down up
-10296 key-down left
-10308 key-up left
-10308 key-up up
-end finished time 13707 energy 179760 lives 5
+1422 key-down down
+1623 key-up down
+2685 key-down up
+2734 key-up up
+3038 key-down right
+3147 key-down up
+3239 key-up right
+3239 key-up up
+7481 key-down left
+7582 key-up left
+7768 key-down down
+7877 key-down left
+7885 key-up left
+7885 key-up down
+8933 key-down up
+8996 key-up up
+9286 key-down right
+9395 key-down up
+9400 key-up right
+9400 key-up up
+9791 key-down left
+9804 key-up left
+10188 key-down up
+10297 key-down left
+10309 key-up left
+10309 key-up up
+end finished time 13708 energy 179760 lives 5

@@ -4,24 +4,24 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1622 key-up right
-1628 key-down left
-1723 key-up left
-1937 key-down up
-2046 key-down left
-2127 key-up left
-2127 key-up up
-3190 key-down down
-3238 key-up down
-3543 key-down right
-3652 key-down down
-3743 key-up right
-3743 key-up down
-8338 key-down left
-8389 key-up left
-8669 key-down down
-8778 key-down left
-8793 key-up left
-8793 key-up down
-end finished time 10737 energy 188880 lives 5
+1422 key-down right
+1623 key-up right
+1629 key-down left
+1724 key-up left
+1938 key-down up
+2047 key-down left
+2128 key-up left
+2128 key-up up
+3191 key-down down
+3239 key-up down
+3544 key-down right
+3653 key-down down
+3744 key-up right
+3744 key-up down
+8339 key-down left
+8390 key-up left
+8670 key-down down
+8779 key-down left
+8794 key-up left
+8794 key-up down
+end finished time 10738 energy 188880 lives 5

@@ -4,20 +4,20 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1521 key-up right
-7502 key-down right
-7502 key-down up
-7581 key-up right
-7581 key-up up
-7590 key-down left
-7783 key-up left
-9350 key-down right
-9350 key-down up
-9399 key-up up
-9416 key-down down
-9500 key-up right
-9500 key-up down
-9526 key-down down
-9601 key-up down
-end finished time 12717 energy 189440 lives 5
+1422 key-down right
+1522 key-up right
+7503 key-down right
+7503 key-down up
+7582 key-up right
+7582 key-up up
+7591 key-down left
+7784 key-up left
+9351 key-down right
+9351 key-down up
+9400 key-up up
+9417 key-down down
+9501 key-up right
+9501 key-up down
+9527 key-down down
+9602 key-up down
+end finished time 12718 energy 189440 lives 5

@@ -4,22 +4,22 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1622 key-up right
-3388 key-down left
-3440 key-up left
-3741 key-down down
-3743 key-up down
-3850 key-down left
-3945 key-up left
-10428 key-down right
-10428 key-down down
-10510 key-up down
-10516 key-down up
-10604 key-up right
-10712 key-up up
-11001 key-down up
-11015 key-up up
-11110 key-down left
-11116 key-up left
-end finished time 15192 energy 185640 lives 5
+1422 key-down right
+1623 key-up right
+3389 key-down left
+3441 key-up left
+3742 key-down down
+3744 key-up down
+3851 key-down left
+3946 key-up left
+10429 key-down right
+10429 key-down down
+10511 key-up down
+10517 key-down up
+10605 key-up right
+10713 key-up up
+11002 key-down up
+11016 key-up up
+11111 key-down left
+11117 key-up left
+end finished time 15193 energy 185640 lives 5

@@ -4,20 +4,20 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1443 key-down right
-1644 key-up right
-2706 key-down left
-2755 key-up left
-3059 key-down down
-3159 key-up down
-3168 key-down left
-3260 key-up left
-3499 key-down down
-3563 key-up down
-6226 key-down up
-6290 key-up up
-6579 key-down right
-6688 key-down up
-6694 key-up right
-6694 key-up up
-end finished time 8284 energy 185560 lives 5
+1444 key-down right
+1645 key-up right
+2707 key-down left
+2756 key-up left
+3060 key-down down
+3160 key-up down
+3169 key-down left
+3261 key-up left
+3500 key-down down
+3564 key-up down
+6227 key-down up
+6291 key-up up
+6580 key-down right
+6689 key-down up
+6695 key-up right
+6695 key-up up
+end finished time 8285 energy 185560 lives 5

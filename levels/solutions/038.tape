@@ -4,18 +4,18 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down up
-1622 key-up up
-3036 key-down down
-3137 key-up down
-3345 key-down right
-3454 key-down down
-3541 key-up right
-3541 key-up down
-9174 key-down left
-9197 key-up left
-9549 key-down down
-9658 key-down left
-9702 key-up left
-9702 key-up down
-end finished time 12222 energy 182800 lives 5
+1422 key-down up
+1623 key-up up
+3037 key-down down
+3138 key-up down
+3346 key-down right
+3455 key-down down
+3542 key-up right
+3542 key-up down
+9175 key-down left
+9198 key-up left
+9550 key-down down
+9659 key-down left
+9703 key-up left
+9703 key-up down
+end finished time 12223 energy 182800 lives 5

@@ -4,26 +4,26 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down up
-1622 key-up up
-1980 key-down down
-2026 key-up down
-2333 key-down left
-2442 key-down down
-2531 key-up left
-2531 key-up down
-3256 key-down right
-3339 key-up right
-3565 key-down up
-3674 key-down right
-3743 key-up right
-3743 key-up up
-4444 key-down down
-4450 key-up down
-4841 key-down right
-4854 key-up right
-4950 key-down down
-4955 key-up down
-6711 key-down right
-6883 key-up right
-end finished time 9098 energy 190060 lives 5
+1422 key-down up
+1623 key-up up
+1981 key-down down
+2027 key-up down
+2334 key-down left
+2443 key-down down
+2532 key-up left
+2532 key-up down
+3257 key-down right
+3340 key-up right
+3566 key-down up
+3675 key-down right
+3744 key-up right
+3744 key-up up
+4445 key-down down
+4451 key-up down
+4842 key-down right
+4855 key-up right
+4951 key-down down
+4956 key-up down
+6712 key-down right
+6884 key-up right
+end finished time 9099 energy 190060 lives 5

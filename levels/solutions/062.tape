@@ -4,18 +4,18 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1521 key-up right
-2376 key-down down
-2398 key-up down
-2420 key-down down
-2430 key-up down
-2442 key-down up
-2531 key-up up
-2860 key-down up
-2935 key-up up
-2970 key-down down
-3036 key-up down
-4731 key-down down
-4868 key-up down
-end finished time 6128 energy 192480 lives 5
+1422 key-down right
+1522 key-up right
+2377 key-down down
+2399 key-up down
+2421 key-down down
+2431 key-up down
+2443 key-down up
+2532 key-up up
+2861 key-down up
+2936 key-up up
+2971 key-down down
+3037 key-up down
+4732 key-down down
+4869 key-up down
+end finished time 6129 energy 192480 lives 5

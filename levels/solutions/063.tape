@@ -4,22 +4,22 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1443 key-down right
-1543 key-up right
-3763 key-down left
-3883 key-up left
-4235 key-down right
-4287 key-up right
-4588 key-down up
-4590 key-up up
-4697 key-down right
-4792 key-up right
-7965 key-down right
-7965 key-down up
-8043 key-up up
-8052 key-down up
-8144 key-up up
-8162 key-down up
-8184 key-up up
-8580 key-up right
-end finished time 9626 energy 172320 lives 5
+1444 key-down right
+1544 key-up right
+3764 key-down left
+3884 key-up left
+4236 key-down right
+4288 key-up right
+4589 key-down up
+4591 key-up up
+4698 key-down right
+4793 key-up right
+7966 key-down right
+7966 key-down up
+8044 key-up up
+8053 key-down up
+8145 key-up up
+8163 key-down up
+8185 key-up up
+8581 key-up right
+end finished time 9627 energy 172320 lives 5

@@ -4,30 +4,30 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1622 key-up right
-2002 key-down left
-2026 key-up left
-2178 key-down down
-2200 key-up down
-2222 key-down down
-2228 key-up down
-2244 key-down up
-2329 key-up up
-2377 key-down down
-2464 key-down left
-2531 key-up left
-2531 key-up down
-2838 key-down up
-2935 key-up up
-3169 key-down right
-3234 key-down up
-3238 key-up right
-3238 key-up up
-3256 key-down down
-3339 key-up down
-3366 key-down up
-3440 key-up up
-7040 key-down left
-8305 key-up left
-end finished time 9098 energy 188260 lives 5
+1422 key-down right
+1623 key-up right
+2003 key-down left
+2027 key-up left
+2179 key-down down
+2201 key-up down
+2223 key-down down
+2229 key-up down
+2245 key-down up
+2330 key-up up
+2378 key-down down
+2465 key-down left
+2532 key-up left
+2532 key-up down
+2839 key-down up
+2936 key-up up
+3170 key-down right
+3235 key-down up
+3239 key-up right
+3239 key-up up
+3257 key-down down
+3340 key-up down
+3367 key-down up
+3441 key-up up
+7041 key-down left
+8306 key-up left
+end finished time 9099 energy 188260 lives 5

@@ -4,32 +4,32 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1521 key-up right
-3279 key-down right
-3339 key-up right
-6116 key-down left
-6167 key-up left
-8691 key-down right
-8802 key-up right
-8811 key-down left
-8903 key-up left
-9098 key-down down
-9206 key-up down
-9207 key-down left
-9207 key-down up
-9307 key-up left
-9307 key-up up
-9516 key-down left
-9625 key-down up
-9711 key-up left
-9711 key-up up
-10439 key-down right
-10519 key-up right
-10748 key-down right
-10923 key-up right
-11363 key-down left
-11630 key-up left
-11847 key-down space
-11848 key-up space
-end finished time 14048 energy 185920 lives 5
+1422 key-down right
+1522 key-up right
+3280 key-down right
+3340 key-up right
+6117 key-down left
+6168 key-up left
+8692 key-down right
+8803 key-up right
+8812 key-down left
+8904 key-up left
+9099 key-down down
+9207 key-up down
+9208 key-down left
+9208 key-down up
+9308 key-up left
+9308 key-up up
+9517 key-down left
+9626 key-down up
+9712 key-up left
+9712 key-up up
+10440 key-down right
+10520 key-up right
+10749 key-down right
+10924 key-up right
+11364 key-down left
+11631 key-up left
+11848 key-down space
+11849 key-up space
+end finished time 14049 energy 185920 lives 5

@@ -4,12 +4,12 @@ seed 3929580112
 expert-mode off
 sound-effects on
 background-sounds on
-1421 key-down right
-1622 key-up right
-6556 key-down left
-6571 key-up left
-6931 key-down down
-7040 key-down left
-7076 key-up left
-7076 key-up down
-end finished time 8262 energy 186240 lives 5
+1422 key-down right
+1623 key-up right
+6557 key-down left
+6572 key-up left
+6932 key-down down
+7041 key-down left
+7077 key-up left
+7077 key-up down
+end finished time 8263 energy 186240 lives 5

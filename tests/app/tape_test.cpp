@@ -110,6 +110,9 @@ TEST_F(TapeSession, ARecordedGameReplaysToTheSameEnd) {
     play([&](KolbiWindow& window) {
         KolbiTapeRecorder recorder(folder.at("recorded.tape"));
         recorder.follow(window);
+        // The window animates a while before the game starts, as a title would: the replay's
+        // fresh window must still run the same frames.
+        runFor(7);
         window.setLevelNumber(1);
         window.startGame();
         holdKey(vk::Right);

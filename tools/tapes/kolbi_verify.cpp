@@ -33,7 +33,7 @@ struct Verdict {
 
 std::string seconds(std::uint32_t milliseconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%u.%02u s", milliseconds / 1000, milliseconds % 1000 / 10);
+    std::snprintf(text, sizeof text, "%u.%03u s", milliseconds / 1000, milliseconds % 1000);
     return text;
 }
 

@@ -134,6 +134,10 @@ void ZSpriteWindow::removeAllBackSprites() {
     backSprites.clear();
 }
 
+void ZSpriteWindow::restartFrames() {
+    frameTimer.start(static_cast<std::uint32_t>(frameInterval));
+}
+
 void ZSpriteWindow::animate() {
     if (!frameTimer.hasExpired()) return;
     updateSprites();

@@ -44,6 +44,9 @@ class ZSpriteWindow : public ZMenuWindow {
     // When more than the frame interval has passed since the last frame: updateSprites,
     // composeSprites, showSprites.
     void animate();
+    // The frames count from now on: what starts now runs the same frames whatever the window
+    // showed before (a recorded game replays move for move).
+    void restartFrames();
     // The three phases of a frame; each runs only after the one before it (framePhase 0, 1, 2)
     // and does nothing when called out of turn.
     void updateSprites();

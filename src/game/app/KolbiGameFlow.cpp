@@ -57,6 +57,8 @@ void KolbiWindow::setPlaying(bool flag) {
 
 void KolbiWindow::startGame() {
     if (watcher != nullptr) watcher->gameStarting(*this);
+    // The game's frames start with the game, not with whatever the window animated before.
+    restartFrames();
     levelDonePending = false;
     lifeLostPending = false;
     leavePending = false;
