@@ -153,10 +153,17 @@ class Board {
                 const TileRule& backRule = tileRule(at(back));
                 const bool pushing = backRule.steering == Steering::Carry &&
                                      backRule.pushX == 2 * kDx[d] && backRule.pushY == 2 * kDy[d];
-                if (back >= 0 && (isWalkable(back) || pushing) && land >= 0 && isWalkable(land) &&
-                    runOut >= 0 && (isWalkable(runOut) || isGoal(runOut)))
-                    out.push_back(Edge{Step::Jump, n, land, 0,
-                                       3 * tileRule(Field).energyPerMove * kMovesPerCell, 0});
+                const long jumpCost = 3 * tileRule(Field).energyPerMove * kMovesPerCell;
+                if (back < 0 || !(isWalkable(back) || pushing) || land < 0) continue;
+                if (isWalkable(land) && runOut >= 0 && (isWalkable(runOut) || isGoal(runOut))) {
+                    out.push_back(Edge{Step::Jump, n, land, 0, jumpCost, 0});
+                    continue;
+                }
+                // Onto a slider: its chain takes the piece on from where it lands.
+                Edge ride{};
+                if (tileRule(at(land)).steering == Steering::Carry && this->land(land, d, 0, ride))
+                    out.push_back(Edge{Step::Jump, n, ride.to, ride.held, jumpCost + ride.cost,
+                                       ride.throwCode});
             }
         }
         return out;
