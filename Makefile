@@ -1,19 +1,30 @@
 # The two commands of the README: `make play` and `make test`. Both install what they need first.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# make install: where to (DESTDIR stages the tree for a package).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: play build test test-build bench sheets deps test-deps clean format docs
+.PHONY: play build install test test-build bench sheets deps test-deps bench-deps clean format docs
 
+# Only what building and playing need; the test and benchmark libraries come with their targets.
 deps:
 	@scripts/install-deps.sh
 
 test-deps:
 	@scripts/install-deps.sh --test
 
-# Release build in build/, the game and its Data folder side by side.
+bench-deps:
+	@scripts/install-deps.sh --bench
+
+# Release build in build/, the game and its Data folder side by side (no tests).
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKOLBI_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build build -j $(JOBS)
+
+# PREFIX/bin/kolbi, its data in PREFIX/share/kolbi, the desktop entry, icons and metainfo.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 play: build
 	cd build && ./kolbi
@@ -28,7 +39,7 @@ test: test-build
 	  ctest --output-on-failure -j $(JOBS) --timeout 120
 
 # Benchmarks measure; they never fail a build.
-bench: build
+bench: bench-deps build
 	cmake --build build -j $(JOBS) --target benchmarks
 	cd build && for b in bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 

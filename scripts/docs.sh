@@ -97,7 +97,9 @@ start_game() {
     mkdir "$work/game"
     cp "$build/kolbi" "$work/game/"
     cp -r "$build/Data" "$work/game/"
-    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 ./kolbi) &
+    # A first start: the progress and the preferences are a fresh player's, not the user's.
+    rm -rf "$work/player"
+    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/player" ./kolbi) &
     game=$!
     game_window=$(window_of "$game" "Kolbi")
     sleep 3  # the title's fade and the About box

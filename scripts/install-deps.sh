@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
-# Used by `make play` and `make test`; safe to run again (it does nothing when all are present).
+# Used by `make play` (no argument), `make test` (--test) and `make bench` (--bench); safe to run
+# again (it does nothing when all are present).
 set -euo pipefail
 
 packages=(
@@ -8,12 +9,19 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev libfontconfig1-dev libcups2-dev
   fonts-dejavu-core fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
-# Tools for headless screenshots, document checks and the layout check; only the tests need them.
-if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool imagemagick poppler-utils clang-format)
-fi
+# The tests: their libraries, and tools for headless screenshots and input, document checks, the
+# layout check and the check of the installed desktop files. The benchmarks: their library alone.
+case "${1:-}" in
+  --test)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xauth xdotool imagemagick poppler-utils clang-format desktop-file-utils
+               appstream)
+    ;;
+  --bench)
+    packages+=(libbenchmark-dev)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
-// The program entry: the command line read, and from the program's own folder (so that the Data
-// folder beside it is found), with the host and the embedded resources in place, it creates the
-// game's application, names it, and runs it until the player quits. Destroying the application
-// ends the process.
+// The program entry: the command line read, the data folder found (beside the program in the
+// build tree, ../share/kolbi in an install, or where --data or KOLBI_DATA say), the records put
+// in the user's data folder, the host started on a display and the embedded resources in place;
+// then it creates the game's application, names it, and runs it until the player quits.
+// Destroying the application ends the process.
 //
 // The platform has no component system to initialise, so there is nothing to warn about before
 // the application runs.
@@ -11,86 +12,142 @@
 // `--replay FILE` plays a tape in the game (`--speed N`: N times as fast) and answers how it
 // ended; both run on the simulated clock, kept at the player's pace.
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "KolbiApplication.h"
 #include "KolbiOwnLevels.h"
 #include "KolbiTape.h"
 #include "clock.h"
-#include "folder_files.h"
+#include "command_line.h"
+#include "files.h"
 #include "game_resources.h"
 #include "host.h"
+#include "kolbi_version.h"
 #include "process.h"
 
 namespace {
-const char kUsage[] = "usage: kolbi [--level FILE | --record FILE | --replay FILE [--speed N]]";
+std::string chosenDataFolder;
+bool startFullScreen = false;
+std::string levelFile;
+std::string recordTo;
+std::string replayFrom;
+double replaySpeed = 1;
 
-struct Options {
-    std::string level;
-    std::string record;
-    std::string replay;
-    double speed = 1;
-};
-
-// Files are named as the user gave them, before the program enters its own folder.
-bool readOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool last = i + 1 >= argc;
-        if (std::strcmp(argv[i], "--level") == 0 && !last && argv[i + 1][0] != '\0') {
-            options.level = platform::absoluteCommandLinePath(argv[++i]);
-        } else if (std::strcmp(argv[i], "--record") == 0 && !last) {
-            options.record = platform::absoluteCommandLinePath(argv[++i]);
-        } else if (std::strcmp(argv[i], "--replay") == 0 && !last) {
-            options.replay = platform::absoluteCommandLinePath(argv[++i]);
-        } else if (std::strcmp(argv[i], "--speed") == 0 && !last) {
-            char* end = nullptr;
-            options.speed = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0' || !(options.speed > 0) || options.speed > 1000)
-                return false;
-        } else {
-            return false;
-        }
+bool takeDataFolder(const char* folder, std::string* problem) {
+    if (!platform::folderExists(folder)) {
+        *problem = "no such folder";
+        return false;
     }
-    // A tape holds one of the game's levels: it neither records nor replays a level text.
-    return (options.record.empty() || options.replay.empty()) &&
-           (options.level.empty() || (options.record.empty() && options.replay.empty()));
+    chosenDataFolder = folder;
+    return true;
 }
+
+bool takeFullScreen(const char*, std::string*) {
+    startFullScreen = true;
+    return true;
+}
+
+bool takeWindow(const char*, std::string*) {
+    startFullScreen = false;
+    return true;
+}
+
+bool takeLevel(const char* file, std::string*) {
+    levelFile = platform::absoluteCommandLinePath(file);
+    return true;
+}
+
+bool takeRecord(const char* file, std::string*) {
+    recordTo = platform::absoluteCommandLinePath(file);
+    return true;
+}
+
+bool takeReplay(const char* file, std::string*) {
+    replayFrom = platform::absoluteCommandLinePath(file);
+    return true;
+}
+
+bool takeSpeed(const char* value, std::string* problem) {
+    char* end = nullptr;
+    const double speed = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(speed > 0) || speed > 1000) {
+        *problem = "a speed above 0, at most 1000";
+        return false;
+    }
+    replaySpeed = speed;
+    return true;
+}
+
+// The program's options; the last of --fullscreen and --window counts.
+constexpr platform::CommandOption kOptions[] = {
+    {"--data", "DIR", "read the game's pictures and levels from DIR (or set KOLBI_DATA)",
+     takeDataFolder},
+    {"--fullscreen", nullptr, "start on the whole screen", takeFullScreen},
+    {"--window", nullptr, "start in a window (the default; Alt+Enter or F11 switches)", takeWindow},
+    {"--level", "FILE", "play the level text FILE (as the game's levels/), then the title",
+     takeLevel},
+    {"--record", "FILE", "write the first level played as a tape to FILE", takeRecord},
+    {"--replay", "FILE", "play the tape FILE in the game and say how it ended", takeReplay},
+    {"--speed", "N", "replay N times as fast", takeSpeed},
+};
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!readOptions(argc, argv, options)) {
-        platform::writeOutputLine(kUsage);
+    const platform::CommandLineSpec commandLine{
+        "kolbi", "Kolbi!, an arcade puzzle game: steer the spinning top to the exit of 100 levels.",
+        kKolbiVersion, kOptions, std::size(kOptions)};
+    const int exitCode = platform::readCommandLine(argc, argv, commandLine);
+    if (exitCode >= 0) return exitCode;
+    if (!recordTo.empty() && !replayFrom.empty()) {
+        platform::writeProgramMessage("kolbi", "--record and --replay do not go together\n" +
+                                                   platform::commandUsage(commandLine));
+        return 2;
+    }
+    // A tape holds one of the game's levels: it neither records nor replays a level text.
+    if (!levelFile.empty() && (!recordTo.empty() || !replayFrom.empty())) {
+        platform::writeProgramMessage("kolbi", "--level goes with neither --record nor --replay\n" +
+                                                   platform::commandUsage(commandLine));
         return 2;
     }
     KolbiTape tape;
-    if (!options.replay.empty()) {
+    if (!replayFrom.empty()) {
         std::string error;
-        if (!tape.load(options.replay, error)) {
-            platform::writeOutputLine((options.replay + ": " + error).c_str());
+        if (!tape.load(replayFrom, error)) {
+            platform::writeOutputLine((replayFrom + ": " + error).c_str());
             return 2;
         }
     }
-    if (!options.record.empty() || !options.replay.empty()) {
+    if (!recordTo.empty() || !replayFrom.empty()) {
         platform::useSimulatedClock();
-        platform::setSimulatedClockPace(options.speed);
+        platform::setSimulatedClockPace(replaySpeed);
     }
 
-    // The player's own levels are in the user's data folder, $XDG_DATA_HOME/kolbi/levels.
-    KolbiOwnLevels::setUserFolder(platform::userFolderOf("kolbi"));
-    platform::enterProgramFolder();
-    platform::startHost("Kolbi!");
+    platform::setDataFolder(
+        platform::findDataFolder(chosenDataFolder, "KOLBI_DATA", {"Data", "../share/kolbi"}));
+    // Progress and preferences are the user's own, kept apart from the game's data.
+    platform::setVolumeFolder(platform::kUserVolume, platform::userDataFolder("kolbi"));
+    // So are the player's own levels, in its folder "levels".
+    KolbiOwnLevels::setUserFolder(platform::userDataFolder("kolbi"));
+
+    std::string failure;
+    if (!platform::startHostOnDisplay("Kolbi!", &failure)) {
+        platform::writeProgramMessage(
+            "kolbi", "no display to open the game on (" + failure +
+                         "); run it on a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+        return 1;
+    }
+    if (startFullScreen) platform::setHostFullScreen(true);
     registerGameResources();
 
     auto* application = new KolbiApplication();
     application->setName("Kolbi!");
     application->setIconID(KolbiApplication::kIconID);
-    if (!options.level.empty()) application->setLevelFile(options.level.c_str());
-    if (!options.record.empty()) application->recordTapeTo(options.record);
-    if (!options.replay.empty()) application->replayTape(&tape);
+    if (!levelFile.empty()) application->setLevelFile(levelFile.c_str());
+    if (!recordTo.empty()) application->recordTapeTo(recordTo);
+    if (!replayFrom.empty()) application->replayTape(&tape);
     application->run();
-    if (!options.replay.empty()) {
+    if (!replayFrom.empty()) {
         const std::string line = "level " + std::to_string(tape.level) + " " +
                                  application->getReplayResult() +
                                  (application->didReplayMatch() ? "" : " (not the tape's end)");

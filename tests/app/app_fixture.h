@@ -59,13 +59,13 @@ class AppTest : public GameTest {
     static void closeAboutBox();
 
     // The records' bytes ("" when missing), and writing them.
-    std::string progressRecord() const { return folder.readBytes("Data/LEVL.DAT"); }
-    std::string prefsRecord() const { return folder.readBytes("Data/PREFS.DAT"); }
+    std::string progressRecord() const { return folder.readBytes("user/LEVL.DAT"); }
+    std::string prefsRecord() const { return folder.readBytes("user/PREFS.DAT"); }
     void writeProgress(const std::string& bytes) const {
-        folder.writeBytes("Data/LEVL.DAT", bytes);
+        folder.writeBytes("user/LEVL.DAT", bytes);
     }
     void writePrefsRecord(const std::string& bytes) const {
-        folder.writeBytes("Data/PREFS.DAT", bytes);
+        folder.writeBytes("user/PREFS.DAT", bytes);
     }
 
     // Answers the next alert that is shown with the key (Return for OK, Escape for Cancel),

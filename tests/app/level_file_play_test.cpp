@@ -38,7 +38,7 @@ class LevelFilePlay : public GameTest {};
 
 TEST_F(LevelFilePlay, ALevelTextIsReplayedAfterALostPieceAndEndsAtTheTitleWithoutProgress) {
     folder.writeBytes("mine/035.txt", levelText("Beside the exit"));
-    folder.writeBytes("Data/LEVL.DAT", std::string("\0\x07", 2));
+    folder.writeBytes("user/LEVL.DAT", std::string("\0\x07", 2));
     play([&](KolbiWindow& window) {
         ASSERT_TRUE(window.startLevelFile(folder.at("mine/035.txt").c_str()));
         EXPECT_TRUE(window.isPlaying());
@@ -61,7 +61,7 @@ TEST_F(LevelFilePlay, ALevelTextIsReplayedAfterALostPieceAndEndsAtTheTitleWithou
         EXPECT_EQ(level.getPiece(), nullptr);
         EXPECT_EQ(readLevelProgress(), 7) << "the game's progress is not the player's level's";
     });
-    EXPECT_EQ(folder.readBytes("Data/LEVL.DAT"), std::string("\0\x07", 2));
+    EXPECT_EQ(folder.readBytes("user/LEVL.DAT"), std::string("\0\x07", 2));
 }
 
 TEST_F(LevelFilePlay, ATextWithoutAWorldNumberIsDrawnWithTheFirstWorld) {
@@ -137,6 +137,6 @@ TEST_F(LevelFilePlay, ThePlayersLevelsFollowInNameOrderWithAProgressOfTheirOwn) 
         KolbiOwnLevels::saveFinished("a.txt");
         EXPECT_EQ(KolbiOwnLevels::firstToPlay(KolbiOwnLevels::levelFiles()), 1u);
     });
-    EXPECT_EQ(folder.readBytes("Data/LEVL.DAT"), std::string("\0\0", 2));
+    EXPECT_EQ(folder.readBytes("user/LEVL.DAT"), std::string("\0\0", 2));
     KolbiOwnLevels::setUserFolder("");
 }

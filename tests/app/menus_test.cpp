@@ -54,7 +54,7 @@ class Menus : public AppTest {
 
 TEST_F(Menus, TheFileMenuShowsTheNextLevelAndItsFirstOpeningMakesTheRecord) {
     startProgram([&] {
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data/LEVL.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "user/LEVL.DAT"));
         std::vector<Strings> seen;
         useMenu(0, {kEnterWorld}, &seen);
         ASSERT_EQ(seen.size(), 2u);
@@ -78,9 +78,14 @@ TEST_F(Menus, EnterLevelContinuesAfterTheHighestLevelFinished) {
         const char* shown;
         int started;
     } cases[] = {
-        {"00 0C", "Enter Level (13)", 13},   {"00 63", "Enter Level (100)", 100},
-        {"00 C8", "Enter Level (201)", 100},  // the start brings it into 1..100
-        {"FF F6", "Enter Level (-9)", 1},    {"7F FF", "Enter Level (32768)", 100},
+        {"00 0C", "Enter Level (13)", 13},
+        {"00 63", "Enter Level (100)", 100},
+        {"00 64", "Enter Level (100)", 100},  // every level done: the last one again
+        // Out of range: the nearest sound number, never shown as it stands.
+        {"00 C8", "Enter Level (100)", 100},
+        {"7F FF", "Enter Level (100)", 100},
+        {"FF F6", "Enter Level (1)", 1},
+        {"80 00", "Enter Level (1)", 1},
         {"2A", "Enter Level (1)", 1},  // a record cut short holds no progress
     };
     startProgram([&] {

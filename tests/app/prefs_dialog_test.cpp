@@ -54,7 +54,7 @@ std::vector<bool> marks(const PrefsDialog& dialog) {
 
 class Preferences : public GameTest {
   protected:
-    std::string prefs() const { return folder.readBytes("Data/PREFS.DAT"); }
+    std::string prefs() const { return folder.readBytes("user/PREFS.DAT"); }
 };
 
 TEST_F(Preferences, TheDialogIsBuiltAsDescribedAndCentred) {
@@ -121,7 +121,7 @@ TEST_F(Preferences, OkGivesTheOptionsToTheWindowAndStoresThem) {
 
 TEST_F(Preferences, OkWithoutAChangeStillWritesTheRecord) {
     play([&](KolbiWindow&) {
-        folder.writeBytes("Data/PREFS.DAT", hexBytes("02 02 00 09"));
+        folder.writeBytes("user/PREFS.DAT", hexBytes("02 02 00 09"));
         PrefsDialog* dialog = openDialog();
         // Enter presses OK.
         platform::injectKeyStroke(vk::Return, "\r");
@@ -134,7 +134,7 @@ TEST_F(Preferences, OkWithoutAChangeStillWritesTheRecord) {
 
 TEST_F(Preferences, CancelAndEscapeChangeNothing) {
     play([&](KolbiWindow& window) {
-        folder.writeBytes("Data/PREFS.DAT", hexBytes("00 01 00"));
+        folder.writeBytes("user/PREFS.DAT", hexBytes("00 01 00"));
         window.readPrefs();
         for (bool byEscape : {false, true}) {
             PrefsDialog* dialog = openDialog();

@@ -125,7 +125,7 @@ TEST_F(StartUp, ShowsTheTitleAndTheAboutBoxOnAFullScreenGameWindow) {
 
         // A first start stores the default options; the progress record waits for the menu.
         EXPECT_EQ(prefsRecord(), hexBytes("01 01 00"));
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data/LEVL.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "user/LEVL.DAT"));
         closeAboutBox();
         EXPECT_EQ(frontWindow(), gameWindow);
     });

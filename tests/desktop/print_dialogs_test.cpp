@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop_testing.h"
 #include "display.h"
 #include "host_fixture.h"
 #include "host_testing.h"
+#include "message_box.h"
 #include "print_dialogs.h"
 #include "synthetic_input.h"
 #include "temp_folder.h"
@@ -83,19 +85,83 @@ TEST_F(HostTest, ThePrintDialogCancelsOnEscapeTheCloseBoxAndCancel) {
     setPrintDialogObserver(nullptr);
 }
 
-TEST_F(HostTest, ThePrintDialogRefusesAFileInAFolderThatDoesNotExist) {
+// The boxes the print dialog shows over itself, each answered with `boxAnswer`.
+static std::vector<std::string> boxes;
+static int boxAnswer = vk::Return;
+static int thenInDialog = 0;  // a key for the dialog once the box is answered (0: none)
+static void answerBox(WindowHandle box) {
+    boxes.push_back(getWindowText(box));
+    injectKeyStroke(boxAnswer, nullptr);
+    if (thenInDialog != 0) injectKeyStroke(thenInDialog, nullptr);
+}
+
+TEST_F(HostTest, ThePrintDialogRefusesAFileItCannotSaveAndSaysWhy) {
+    TempFolder folder;
+    folder.makeFolder("sub");
+    struct Case {
+        std::string typed;
+    } cases[] = {{"/no/such/folder/order.pdf"}, {folder.at("sub")}, {folder.at("sub") + "/"}};
     setPrintDialogObserver(observeDialog);
-    script.beepsAtStart = beepCount();
+    setMessageBoxObserver(answerBox);
+    for (const Case& c : cases) {
+        typedPath = c.typed;
+        boxes.clear();
+        script.beepsAtStart = beepCount();
+        script.steps = [](WindowHandle) {
+            injectKeyStroke(vk::Home, nullptr);
+            injectKeyStroke(vk::Tab, nullptr);
+            injectText(typedPath.c_str());
+            injectKeyStroke(vk::Return, nullptr);  // refused: a box says why, the dialog stays
+        };
+        thenInDialog = vk::Escape;
+        PrintSettings settings;
+        EXPECT_FALSE(runPrintDialog(settings)) << c.typed;
+        EXPECT_EQ(beepCount(), script.beepsAtStart + 1) << c.typed;
+        EXPECT_EQ(boxes, std::vector<std::string>{"Print"}) << c.typed;
+    }
+    thenInDialog = 0;
+    setMessageBoxObserver(nullptr);
+    setPrintDialogObserver(nullptr);
+}
+
+TEST_F(HostTest, ThePrintDialogReplacesAnExistingFileOnlyWhenTheUserSaysYes) {
+    TempFolder folder;
+    folder.writeBytes("order.pdf", "an older order");
+    typedPath = folder.at("order.pdf");
+    setPrintDialogObserver(observeDialog);
+    setMessageBoxObserver(answerBox);
     script.steps = [](WindowHandle) {
         injectKeyStroke(vk::Home, nullptr);
         injectKeyStroke(vk::Tab, nullptr);
-        injectText("/no/such/folder/order.pdf");
-        injectKeyStroke(vk::Return, nullptr);  // refused with a beep, the dialog stays
-        injectKeyStroke(vk::Escape, nullptr);
+        injectText(typedPath.c_str());
+        injectKeyStroke(vk::Return, nullptr);  // the question
     };
-    PrintSettings settings;
-    EXPECT_FALSE(runPrintDialog(settings));
-    EXPECT_EQ(beepCount(), script.beepsAtStart + 1);
+    thenInDialog = vk::Escape;  // after No, the dialog is there: cancelled
+    for (int answer : {int{vk::Escape}, int{'N'}}) {
+        boxes.clear();
+        boxAnswer = answer;
+        PrintSettings settings;
+        EXPECT_FALSE(runPrintDialog(settings));
+        EXPECT_EQ(boxes, std::vector<std::string>{"Print"});
+    }
+    script.steps = [](WindowHandle) {
+        injectKeyStroke(vk::Home, nullptr);
+        injectKeyStroke(vk::Tab, nullptr);
+        injectText(typedPath.c_str());
+        injectKeyStroke(vk::Return, nullptr);
+    };
+    thenInDialog = 0;
+    for (int answer : {int{vk::Return}, int{'Y'}}) {
+        boxes.clear();
+        boxAnswer = answer;
+        PrintSettings settings;
+        EXPECT_TRUE(runPrintDialog(settings));
+        EXPECT_EQ(settings.filePath, typedPath);
+        EXPECT_EQ(boxes, std::vector<std::string>{"Print"});
+    }
+    EXPECT_EQ(folder.readBytes("order.pdf"), "an older order");  // the dialog writes nothing
+    boxAnswer = vk::Return;
+    setMessageBoxObserver(nullptr);
     setPrintDialogObserver(nullptr);
 }
 

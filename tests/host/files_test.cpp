@@ -6,7 +6,12 @@
 #include <cerrno>
 #include <string>
 
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include "files.h"
+#include "files_testing.h"
 #include "temp_folder.h"
 
 namespace {
@@ -90,11 +95,169 @@ TEST(PlatformFiles, FailuresAnswerWithWindowsErrorNumbers) {
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(platform::closeFile(first), win32::Success);
     EXPECT_EQ(temp.readBytes("locked.dat"), "z");
+}
 
-    if (::geteuid() != 0) {  // root may write anywhere
-        ::chmod(temp.at("locked.dat").c_str(), 0444);
-        EXPECT_EQ(platform::openFile("locked.dat", &file), win32::AccessDenied);
+TEST(PlatformFiles, AFileThatMayOnlyBeReadIsOpenedForReading) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    TempFolder temp(true);
+    temp.writeBytes("Data/TITLED.BMP", "picture");
+    ::chmod(temp.at("Data/TITLED.BMP").c_str(), 0444);
+    ::chmod(temp.at("Data").c_str(), 0555);
+    FileHandle* file = nullptr;
+    ASSERT_EQ(platform::openFile("DATA\\TITLED.BMP", &file), win32::Success);
+    char buffer[16] = {};
+    std::uint32_t done = 0;
+    EXPECT_EQ(platform::readFile(file, buffer, sizeof buffer, &done), win32::Success);
+    EXPECT_EQ(std::string(buffer, done), "picture");
+    EXPECT_EQ(platform::writeFile(file, "x", 1, &done), win32::AccessDenied);
+    EXPECT_EQ(platform::closeFile(file), win32::Success);
+    EXPECT_EQ(platform::createFile("Data\\TITLED.BMP", &file), win32::AccessDenied);
+    EXPECT_EQ(temp.readBytes("Data/TITLED.BMP"), "picture");
+    ::chmod(temp.at("Data").c_str(), 0755);
+}
+
+TEST(PlatformFiles, TheDataFolderAndVolumesLeadWhereTheyAreSet) {
+    TempFolder temp(true);
+    temp.writeBytes("share/kolbi/Levels/Level1D.DAT", "level");
+    temp.writeBytes("home/kolbi/LEVL.DAT", "progress");
+    platform::setDataFolder(temp.at("share/kolbi"));
+    platform::setVolumeFolder("user", temp.at("home/kolbi"));
+    struct Case {
+        const char* path;
+        std::string resolved;
+    } cases[] = {
+        {"Data\\Levels\\LEVEL1D.DAT", temp.at("share/kolbi/Levels/Level1D.DAT")},
+        {"DATA\\", temp.at("share/kolbi") + "/"},
+        {"Other\\Data\\x", "Other/Data/x"},  // only a first folder named Data
+        {"USER:\\levl.dat", temp.at("home/kolbi/LEVL.DAT")},
+        {"User:\\PREFS.DAT", temp.at("home/kolbi/PREFS.DAT")},
+        {"NOWHERE:\\LEVL.DAT", ""},  // a volume without a folder names nothing
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::resolvePath(c.path), c.resolved) << c.path;
+    EXPECT_TRUE(platform::pathExists("data\\levels\\level1d.dat"));
+    EXPECT_TRUE(platform::pathExists("USER:\\LEVL.DAT"));
+    EXPECT_FALSE(platform::pathExists("NOWHERE:\\LEVL.DAT"));
+    FileHandle* file = nullptr;
+    EXPECT_EQ(platform::createFile("NOWHERE:\\LEVL.DAT", &file), win32::PathNotFound);
+    EXPECT_EQ(platform::saveFile("nowhere:\\x", "y", 1, {}), win32::PathNotFound);
+    platform::setDataFolder("");
+    platform::setVolumeFolder("USER", "");
+    EXPECT_EQ(platform::resolvePath("Data\\x"), "Data/x");
+    EXPECT_EQ(platform::resolvePath("USER:\\LEVL.DAT"), "");
+}
+
+TEST(PlatformFiles, TheUserDataFolderFollowsTheBaseDirectoryRules) {
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string keptData = savedData != nullptr ? savedData : "";
+    const std::string keptHome = savedHome != nullptr ? savedHome : "";
+    struct Case {
+        const char* dataHome;  // null: unset
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/var/xdg", "/home/ann", "/var/xdg/kolbi"},
+        {"/var/xdg/", "/home/ann", "/var/xdg/kolbi"},
+        {"relative/xdg", "/home/ann", "/home/ann/.local/share/kolbi"},  // not absolute: ignored
+        {"", "/home/ann", "/home/ann/.local/share/kolbi"},
+        {nullptr, "/home/bob", "/home/bob/.local/share/kolbi"},
+    };
+    for (const Case& c : cases) {
+        if (c.dataHome != nullptr)
+            ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        ::setenv("HOME", c.home, 1);
+        EXPECT_EQ(platform::userDataFolder("kolbi"), c.folder) << (c.dataHome ? c.dataHome : "-");
     }
+    // Without HOME, the user database names the home folder.
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const std::string fromDatabase = platform::userDataFolder("kolbi");
+    EXPECT_EQ(fromDatabase.substr(fromDatabase.size() - 19), "/.local/share/kolbi");
+    if (savedData != nullptr) ::setenv("XDG_DATA_HOME", keptData.c_str(), 1);
+    if (savedHome != nullptr) ::setenv("HOME", keptHome.c_str(), 1);
+}
+
+// The folder's names besides `keep`: what a replacement left behind.
+std::vector<std::string> namesBesides(const std::string& folder, const std::string& keep) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename() != keep) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(PlatformFiles, AReplacementIsPutInPlaceWhole) {
+    TempFolder temp(true);
+    temp.writeBytes("Out/Record.DAT", "old content");
+    FileHandle* file = nullptr;
+    ASSERT_EQ(platform::createReplacement("OUT\\record.dat", {}, &file), win32::Success);
+    std::uint32_t done = 0;
+    EXPECT_EQ(platform::writeFile(file, "new", 3, &done), win32::Success);
+    // Until it is closed, the old content is what the file holds.
+    EXPECT_EQ(temp.readBytes("Out/Record.DAT"), "old content");
+    EXPECT_EQ(platform::closeFile(file), win32::Success);
+    EXPECT_EQ(temp.readBytes("Out/Record.DAT"), "new");  // the existing name, whatever its case
+    EXPECT_EQ(namesBesides(temp.at("Out"), "Record.DAT"), std::vector<std::string>{});
+
+    // A private file, in folders made for it; the mode stands whatever the old file's was.
+    platform::ReplaceOptions options;
+    options.mode = 0600;
+    options.makeFolders = true;
+    EXPECT_EQ(platform::saveFile("Deep\\Er\\Order.pdf", "%PDF", 4, options), win32::Success);
+    EXPECT_EQ(temp.readBytes("Deep/Er/Order.pdf"), "%PDF");
+    struct stat info;
+    ASSERT_EQ(::stat(temp.at("Deep/Er/Order.pdf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(temp.at("Deep/Er").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(platform::saveFile("Missing\\Order.pdf", "%PDF", 4, {}), win32::FileNotFound);
+
+    // Discarded: nothing changes, nothing is left.
+    ASSERT_EQ(platform::createReplacement("Out\\Record.DAT", {}, &file), win32::Success);
+    EXPECT_EQ(platform::writeFile(file, "discarded", 9, &done), win32::Success);
+    platform::discardFile(file);
+    EXPECT_EQ(temp.readBytes("Out/Record.DAT"), "new");
+    EXPECT_EQ(namesBesides(temp.at("Out"), "Record.DAT"), std::vector<std::string>{});
+
+    // A folder in the file's place, a file held open: refused before anything is written.
+    temp.makeFolder("Out/Folder.DAT");
+    EXPECT_EQ(platform::createReplacement("Out\\Folder.DAT", {}, &file), win32::DirectoryName);
+    FileHandle* held = nullptr;
+    ASSERT_EQ(platform::openFile("Out\\Record.DAT", &held), win32::Success);
+    EXPECT_EQ(platform::saveFile("Out\\Record.DAT", "x", 1, {}), win32::SharingViolation);
+    EXPECT_EQ(platform::closeFile(held), win32::Success);
+}
+
+TEST(PlatformFiles, AReplacementThatFailsAtAnyStepLeavesTheOldFileAndSaysWhy) {
+    using platform::ReplaceStep;
+    struct Case {
+        ReplaceStep step;
+        int error;
+        std::uint32_t expected;
+        const char* words;
+    } cases[] = {
+        {ReplaceStep::Open, ENOSPC, win32::DiskFull, "creating: No space left on device"},
+        {ReplaceStep::Write, ENOSPC, win32::HandleDiskFull, "writing: No space left on device"},
+        {ReplaceStep::Write, EDQUOT, win32::HandleDiskFull, "writing: Disk quota exceeded"},
+        {ReplaceStep::Sync, EIO, win32::WriteFault, "syncing: Input/output error"},
+        {ReplaceStep::Rename, EACCES, win32::AccessDenied, "renaming: Permission denied"},
+    };
+    TempFolder temp(true);
+    for (const Case& c : cases) {
+        temp.writeBytes("Record.DAT", "old");
+        platform::testing::failReplaceStep(c.step, c.error);
+        EXPECT_EQ(platform::saveFile("Record.DAT", "new content", 11, {}), c.expected) << c.words;
+        EXPECT_EQ(platform::lastFileFailure(), c.words);
+        EXPECT_EQ(temp.readBytes("Record.DAT"), "old") << c.words;
+        EXPECT_EQ(namesBesides(temp.path().string(), "Record.DAT"), std::vector<std::string>{})
+            << c.words;
+    }
+    // Once renamed, the content is in place: a folder that cannot be synced does not undo it.
+    platform::testing::failReplaceStep(ReplaceStep::SyncFolder, EINVAL);
+    EXPECT_EQ(platform::saveFile("Record.DAT", "new", 3, {}), win32::Success);
+    EXPECT_EQ(temp.readBytes("Record.DAT"), "new");
+    platform::testing::clearFileFaults();
 }
 
 TEST(PlatformFiles, ErrnoMapping) {

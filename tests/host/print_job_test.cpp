@@ -1,13 +1,17 @@
 // Printing: a page drawn through a recording context becomes a real PDF page (text as text,
 // fills, lines, inversion and pictures where they were drawn), the job's order and its failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "display.h"
 #include "drawing.h"
+#include "files_testing.h"
 #include "fonts.h"
 #include "pdf_tools.h"
 #include "printing.h"
@@ -193,6 +197,59 @@ TEST(PrintPage, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(reports.entries()[0].kind, ReportKind::Warning);
     EXPECT_EQ(reports.entries()[0].caption, "Printing");
     EXPECT_NE(reports.entries()[0].text.find(file), std::string::npos);
+}
+
+// A page with a little drawing, ended into `file`: what endDocument answers.
+bool printOnePage(const std::string& file) {
+    PrintJob job;
+    if (!job.open(pdfTo(file)) || !job.startDocument("Untitled") || !job.startPage()) return false;
+    job.page().fillRect(PixelRect{600, 600, 600, 600}, makePixel(0, 0, 0xFF));
+    return job.endDocument();
+}
+
+TEST(PrintPage, TheSavedDocumentIsTheUsersAloneAndReplacesAnOlderOneWhole) {
+    TempFolder folder;
+    const std::string file = folder.at("order.pdf");
+    folder.writeBytes("order.pdf", "an older order");
+    ::chmod(file.c_str(), 0644);
+    ReportLog reports;
+    ASSERT_TRUE(printOnePage(file));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(folder.readBytes("order.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(pdfInfo(file).pages, 1);
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);  // it holds a card number
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(PrintPage, ASaveThatFailsLeavesTheOlderDocumentAndSaysWhy) {
+    struct Case {
+        ReplaceStep step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ReplaceStep::Open, EACCES, "creating: Permission denied"},
+        {ReplaceStep::Write, ENOSPC, "writing: No space left on device"},
+        {ReplaceStep::Sync, EIO, "syncing: Input/output error"},
+        {ReplaceStep::Rename, EROFS, "renaming: Read-only file system"},
+    };
+    TempFolder folder;
+    const std::string file = folder.at("order.pdf");
+    for (const Case& c : cases) {
+        folder.writeBytes("order.pdf", "an older order");
+        ReportLog reports;
+        platform::testing::failReplaceStep(c.step, c.error);
+        EXPECT_FALSE(printOnePage(file)) << c.reason;
+        EXPECT_EQ(folder.readBytes("order.pdf"), "an older order") << c.reason;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+            << c.reason;  // no half-written file beside it
+        ASSERT_EQ(reports.entries().size(), 1u);
+        EXPECT_EQ(reports.entries()[0].caption, "Printing");
+        EXPECT_EQ(reports.entries()[0].text, "The document could not be saved as " + file + " (" +
+                                                 c.reason + "). Nothing was written.");
+    }
+    platform::testing::clearFileFaults();
 }
 
 TEST(PrintPage, APrinterThatRefusesTheJobIsReportedAndTheSpoolFileGoes) {

@@ -50,17 +50,39 @@ Image drawValueArrow(int style, int which) {
     return img;
 }
 
+namespace {
+// The game's icon, the top, on a square alpha canvas of any size (the smallest fills it more).
+void paintGameIcon(Canvas& c) {
+    const int size = c.width();
+    double r = size * (size == 16 ? 0.47 : 0.43);
+    if (size > 16) drawSoftShadow(c.cr(), size * 0.54, size * 0.57, r * 1.02, r * 1.02, 0.5);
+    drawPiece(c.cr(), size * (size == 16 ? 0.5 : 0.48), size * (size == 16 ? 0.5 : 0.47), r, 0.4);
+}
+}  // namespace
+
 std::vector<IconImage> drawGameIcon() {
     std::vector<IconImage> out;
     for (int size : {16, 32, 48}) {
         Canvas c(size, size, true);
-        double r = size * (size == 16 ? 0.47 : 0.43);
-        if (size > 16) drawSoftShadow(c.cr(), size * 0.54, size * 0.57, r * 1.02, r * 1.02, 0.5);
-        drawPiece(c.cr(), size * (size == 16 ? 0.5 : 0.48), size * (size == 16 ? 0.5 : 0.47), r,
-                  0.4);
+        paintGameIcon(c);
         out.push_back(iconFromCanvas(c));
     }
     return out;
+}
+
+bool writeGameIconPngs(const std::string& folder, const std::string& name) {
+    for (int size : {16, 32, 48, 256}) {
+        const std::string dir =
+            folder + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        if (!makeFolders(dir)) return false;
+        Canvas c(size, size, true);
+        paintGameIcon(c);
+        cairo_surface_flush(c.surface());
+        const std::string path = dir + "/" + name + ".png";
+        if (cairo_surface_write_to_png(c.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+            return false;
+    }
+    return true;
 }
 
 std::vector<IconImage> drawFrameworkIcon() {

@@ -127,7 +127,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: kolbi_assets --data DIR --resources DIR [--review DIR]\n"
                  "       kolbi_assets --review DIR\n"
-                 "       kolbi_assets --piece-sheet FILE.png\n");
+                 "       kolbi_assets --piece-sheet FILE.png\n"
+                 "       kolbi_assets --icons DIR\n");
     return 2;
 }
 
@@ -136,6 +137,7 @@ int usage() {
 int main(int argc, char** argv) {
     Output out;
     std::string sheet;
+    std::string icons;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
@@ -148,8 +150,16 @@ int main(int argc, char** argv) {
             out.review = value;
         else if (arg == "--piece-sheet")
             sheet = value;
+        else if (arg == "--icons")
+            icons = value;
         else
             return usage();
+    }
+    if (!icons.empty()) {
+        // The desktop's icons of the installed game, drawn as the program's own icon is.
+        if (art::writeGameIconPngs(icons, "kolbi")) return 0;
+        std::fprintf(stderr, "kolbi_assets: cannot write the icons into %s\n", icons.c_str());
+        return 1;
     }
     if (!sheet.empty()) {
         if (art::writePieceSheet(sheet)) return 0;

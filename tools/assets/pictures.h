@@ -35,6 +35,9 @@ Image drawValueArrow(int style, int which);
 
 // Icon groups: the game's (256) and the framework's default (4095), at 16, 32 and 48 pixels.
 std::vector<IconImage> drawGameIcon();
+// The same icon as PNG files for the desktop's icon theme: folder/<n>x<n>/apps/<name>.png for
+// 16, 32, 48 and 256 pixels.
+bool writeGameIconPngs(const std::string& folder, const std::string& name);
 std::vector<IconImage> drawFrameworkIcon();
 
 }  // namespace art

@@ -6,7 +6,8 @@
 //   order_form --screenshot FILE      writes the display to FILE (PNG) once the form shows, then
 //                                     quits
 //   order_form --print-to FILE        fills in the sample order and prints it with "Save as PDF"
-//                                     into FILE, then quits
+//                                     into FILE, then quits; exits 1 when nothing was written
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,6 +34,20 @@ struct Options {
     std::string printTo;
 };
 Options options;
+int exitCode = 0;
+
+// What names the file on disk now: a saved document is a new file put in place by a rename, so
+// its inode differs from any older file's of that name.
+struct FileMark {
+    bool exists = false;
+    ino_t inode = 0;
+    bool operator==(const FileMark&) const = default;
+};
+FileMark markOf(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return {true, info.st_ino};
+}
 
 void say(const std::string& line) {
     std::fprintf(stderr, "order_form: %s\n", line.c_str());
@@ -83,8 +98,15 @@ class OrderFormApplication : public ZApplication {
         }
         if (passes == 20 && !options.printTo.empty()) {
             platform::setPrintDialogResponder(saveAsPdf);
+            const FileMark before = markOf(options.printTo);
             form->flashButton(form->getPrintButton());
-            say("printed to " + options.printTo);
+            const FileMark after = markOf(options.printTo);
+            if (after.exists && !(after == before)) {
+                say("printed to " + options.printTo);
+            } else {
+                say("nothing was written to " + options.printTo);
+                exitCode = 1;
+            }
         }
         if (!form->isDialogOpen()) {
             form = ZThing::unassign(form);
@@ -128,5 +150,5 @@ int main(int argc, char** argv) {
     auto* application = new OrderFormApplication();
     application->setName("Kolbi Order Form");
     application->run();
-    platform::endProcess(0);
+    platform::endProcess(exitCode);
 }

@@ -51,13 +51,32 @@ void ZFile::setName(const ZString& newName) {
 void ZFile::fail(std::uint32_t platformErrorNumber) {
     platformError = platformErrorNumber;
     error = errorCodeFor(platformErrorNumber);
+    failureReason = platform::lastFileFailure().c_str();
 }
 
-void ZFile::openWith(bool create) {
+ZString ZFile::getFailureReason() const {
+    if (failureReason.getLength() > 0) return failureReason;
+    return getErrorMessage(error, platformError);
+}
+
+void ZFile::openWith(OpenMode mode) {
     platform::FileHandle* fresh = nullptr;
     std::string path(name.getText());
-    std::uint32_t result =
-        create ? platform::createFile(path, &fresh) : platform::openFile(path, &fresh);
+    std::uint32_t result = platform::win32::Success;
+    switch (mode) {
+        case OpenMode::Open:
+            result = platform::openFile(path, &fresh);
+            break;
+        case OpenMode::Create:
+            result = platform::createFile(path, &fresh);
+            break;
+        case OpenMode::Replace: {
+            platform::ReplaceOptions options;
+            options.makeFolders = true;
+            result = platform::createReplacement(path, options, &fresh);
+            break;
+        }
+    }
     if (result != platform::win32::Success) {
         fail(result);
         return;
@@ -67,6 +86,7 @@ void ZFile::openWith(bool create) {
     error = NoError;
     platformError = 0;
     cutShort = false;
+    failureReason.clear();
 }
 
 void ZFile::create() {
@@ -75,18 +95,23 @@ void ZFile::create() {
         return;
     }
     if (handle != nullptr) close();
-    openWith(true);
+    openWith(OpenMode::Create);
 }
 
 void ZFile::create(const ZString&, const ZString&) {
     // Called on a closed file; one that is open all the same is closed first rather than lost.
     if (handle != nullptr) close();
-    openWith(true);
+    openWith(OpenMode::Create);
+}
+
+void ZFile::createSafely() {
+    if (handle != nullptr) close();
+    openWith(OpenMode::Replace);
 }
 
 void ZFile::open() {
     if (name.getLength() == 0 || isOpen()) return;
-    openWith(false);
+    openWith(OpenMode::Open);
 }
 
 void ZFile::close() {
@@ -97,6 +122,10 @@ void ZFile::close() {
     handle = nullptr;
     opened = false;
     if (result != platform::win32::Success) fail(result);
+}
+
+ZString ZFile::getSystemPath() const {
+    return ZString(platform::resolvePath(std::string(name.getText())).c_str());
 }
 
 bool ZFile::exists() const {
@@ -295,6 +324,7 @@ void ZFile::reset() {
     error = NoError;
     platformError = 0;
     cutShort = false;
+    failureReason.clear();
 }
 
 void ZFile::setNativeFile(void* record) {

@@ -40,6 +40,9 @@ class ZFile : public ZThing {
 
     void setName(const ZString& name);
     const ZString& getName() const { return name; }
+    // Where the name leads on this system (the folder of a volume or of the data put in), as a
+    // report names the file to the user.
+    ZString getSystemPath() const;
     std::uint32_t getTag() const { return tag; }
     void setTag(std::uint32_t value) { tag = value; }
 
@@ -48,6 +51,12 @@ class ZFile : public ZThing {
     // The same with the classic file codes, which this platform ignores; an empty name fails
     // with FileNotFound and no warning.
     void create(const ZString& creator, const ZString& type);
+    // Creates the file anew so that it survives a crash: the writes go to a temporary file in the
+    // same folder, and close syncs it, renames it over the file and syncs the folder (the host's
+    // crash-safe saving, files.h). A write that failed, or a close that fails, leaves the file on
+    // disk as it was, and the error code and getFailureReason say why. Missing folders of the
+    // path are made. Close, and look at getError after it, to know whether the file was saved.
+    void createSafely();
     void open();
     void close();
     bool exists() const;
@@ -78,6 +87,9 @@ class ZFile : public ZThing {
     std::int32_t getError() const { return error; }
     // The platform's own number for the last failure (the "Error Code" of UnknownError).
     std::uint32_t getPlatformError() const { return platformError; }
+    // The system's words for the last failure ("renaming: Permission denied"), for reports that
+    // name a file and the reason; the error code's message when the system gave none.
+    ZString getFailureReason() const;
     // True once a read of this file came up short or an object stream read from it was refused
     // as damaged; stream readers stop there. Cleared by open, create, reset and setPosition.
     bool readWasCutShort() const { return cutShort; }
@@ -98,7 +110,8 @@ class ZFile : public ZThing {
 
   private:
     void fail(std::uint32_t platformErrorNumber);
-    void openWith(bool create);
+    enum class OpenMode { Open, Create, Replace };
+    void openWith(OpenMode mode);
     // Reads exactly `count` bytes for a primitive; false (and EndOfFile) when cut short.
     bool readExactly(unsigned char* bytes, std::int32_t count);
     bool writeExactly(const unsigned char* bytes, std::int32_t count);
@@ -111,4 +124,5 @@ class ZFile : public ZThing {
     ZString name;
     std::uint32_t platformError;
     bool cutShort;
+    ZString failureReason;
 };

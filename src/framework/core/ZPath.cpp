@@ -19,6 +19,10 @@ ZPath::ZPath() = default;
 
 ZPath::~ZPath() = default;
 
+void ZPath::setVolume(const ZString& name) {
+    volume = name;
+}
+
 void ZPath::setFileName(const ZString& name) {
     fileName = name.getText();
 }

@@ -13,6 +13,9 @@ class ZPath : public ZThing {
     ~ZPath() override;
 
     void setFileName(const ZString& fileName);
+    // The volume the path starts on: the host leads each volume into a folder of its own (the
+    // user's records are on "USER", files.h); empty for a path relative to the program.
+    void setVolume(const ZString& name);
     // A heap string is shared by the folder list; any other is stored as a heap copy.
     void appendFolder(const ZString& folder);
     void setExtension(const ZString& extension);

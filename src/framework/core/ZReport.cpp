@@ -14,6 +14,10 @@ void showWarningBox(const char* caption, const char* text) {
     platform::showReport(platform::ReportKind::Warning, caption, text);
 }
 
+void writeWarningLine(const char* caption, const char* text) {
+    platform::writeReportLine(platform::ReportKind::Warning, caption, text);
+}
+
 void showNotImplementedBox(const char* methodName) {
     platform::showReport(platform::ReportKind::NotImplemented, "Not Implemented!", methodName);
 }

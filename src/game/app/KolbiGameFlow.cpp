@@ -26,7 +26,6 @@
 
 namespace {
 constexpr std::int16_t kFirstLevel = 1;
-constexpr std::int16_t kLastLevel = 100;
 constexpr std::uint32_t kLastLifePause = 2000;
 constexpr std::int32_t kGameOverPictureTime = 5000;
 

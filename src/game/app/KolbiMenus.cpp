@@ -22,14 +22,16 @@ bool gameInProgress() {
     return gameWindow != nullptr && gameWindow->isPlaying();
 }
 
-void startAtLevel(std::int32_t levelNumber) {
+void startAtLevel(std::int16_t levelNumber) {
     if (gameWindow == nullptr) return;
-    // The start brings the number into 1..100; it must reach it whole. The record holds any
-    // 16-bit number, and the one after 32767 would wrap round to a negative level.
-    if (levelNumber > INT16_MAX) levelNumber = INT16_MAX;
-    if (levelNumber < INT16_MIN) levelNumber = INT16_MIN;
-    gameWindow->setLevelNumber(static_cast<std::int16_t>(levelNumber));
+    gameWindow->setLevelNumber(levelNumber);
     gameWindow->startGame();
+}
+
+// The level after the highest one finished; after the last level, the last level again.
+std::int16_t nextLevel() {
+    const std::int16_t finished = readLevelProgress();
+    return finished < kLastLevel ? static_cast<std::int16_t>(finished + 1) : kLastLevel;
 }
 }  // namespace
 
@@ -57,7 +59,7 @@ void KolbiFileMenu::updateItems() {
         return;
     }
     ZString number;
-    number.setInteger(readLevelProgress() + 1);
+    number.setInteger(nextLevel());
     ZString text("Enter Level (");
     text += number;
     text += ")";
@@ -69,9 +71,7 @@ void KolbiFileMenu::doMenuItem(std::int32_t item) {
     if (gameInProgress()) return;
     switch (item) {
         case EnterLevelItem:
-            // The player goes on at the level after the highest one finished; the start brings
-            // the number into 1..100.
-            startAtLevel(readLevelProgress() + 1);
+            startAtLevel(nextLevel());
             break;
         case ResetItem:
             if ((new ZAlert())->confirm("Reset Levels Already Played ?") == ZAlert::FirstButton)
@@ -118,5 +118,5 @@ void KolbiLevMenu::doMenuItem(std::int32_t item) {
         return;
     }
     if (item < 1 || item > kWorldCount) return;
-    startAtLevel((item - 1) * kLevelsPerWorld + 1);
+    startAtLevel(static_cast<std::int16_t>((item - 1) * kLevelsPerWorld + 1));
 }

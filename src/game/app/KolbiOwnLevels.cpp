@@ -1,6 +1,7 @@
 // The player's own levels and their progress record.
 #include "KolbiOwnLevels.h"
 
+#include "KolbiRecords.h"
 #include "ZFile.h"
 #include "ZString.h"
 #include "folder_files.h"
@@ -10,9 +11,8 @@ namespace KolbiOwnLevels {
 namespace {
 std::string userFolder;
 
-std::string recordPath() {
-    return userFolder.empty() ? std::string() : userFolder + "/MYLEVL.DAT";
-}
+// The record among the game's records (KolbiRecords.h), in the user's folder beside LEVL.DAT.
+constexpr const char* kRecord = "MYLEVL";
 }  // namespace
 
 void setUserFolder(const std::string& folder) {
@@ -34,13 +34,8 @@ std::vector<std::string> levelFiles() {
 }
 
 std::string lastFinished() {
-    const std::string path = recordPath();
-    if (path.empty()) return "";
     ZFile file;
-    file.setName(path.c_str());
-    if (!file.exists()) return "";
-    file.open();
-    if (!file.isOpen()) return "";
+    if (!KolbiRecords::openRecord(kRecord, file)) return "";
     ZString name;
     file.readString(name);
     const bool sound = file.getError() == ZFile::NoError;
@@ -49,13 +44,13 @@ std::string lastFinished() {
 }
 
 void saveFinished(const std::string& fileName) {
-    const std::string path = recordPath();
-    if (path.empty()) return;
-    ZFile file;
-    file.setName(path.c_str());
-    file.create();
-    if (file.isOpen()) file.writeString(fileName.c_str());
-    file.close();
+    const ZString name(fileName.c_str());
+    KolbiRecords::saveRecord(
+        kRecord, "KolbiOwnLevels::saveFinished",
+        [](ZFile& file, const void* content) {
+            file.writeString(*static_cast<const ZString*>(content));
+        },
+        &name);
 }
 
 std::size_t firstToPlay(const std::vector<std::string>& files) {

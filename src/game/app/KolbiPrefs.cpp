@@ -1,50 +1,59 @@
-// The preferences record Data\PREFS.DAT: the game window's three options, one byte each, in the
-// order sound effects, titles and background sounds, expert mode (1 on, 0 off; any byte but 0
-// reads as on). File errors are not reported: a record that cannot be written is not stored, and
-// one that cannot be read whole leaves the options as they are.
+// The preferences record, read and saved through the game's records (KolbiRecords.h).
+#include "KolbiPrefs.h"
+
+#include <cstdint>
+
+#include "KolbiRecords.h"
 #include "KolbiWindow.h"
-#include "ZFile.h"
-#include "ZPath.h"
 
 namespace {
+constexpr const char* kRecord = "PREFS";
 constexpr std::int32_t kRecordSize = 3;
-
-ZString prefsPath() {
-    ZPath path;
-    path.appendFolder("Data");
-    path.setFileName("PREFS");
-    path.setExtension("DAT");
-    return path.getFullPath();
-}
 }  // namespace
 
-void KolbiWindow::readPrefs() {
+PrefsRead readPrefsRecord(KolbiOptions& options) {
     ZFile file;
-    file.setName(prefsPath());
-    if (!file.exists()) {
-        // The first start stores the options as they are (the defaults).
-        writePrefs();
-        return;
-    }
-    file.open();
+    if (!KolbiRecords::openRecord(kRecord, file))
+        return KolbiRecords::locateRecord(kRecord) == KolbiRecords::Place::None ? PrefsRead::Missing
+                                                                                : PrefsRead::Unread;
     std::uint8_t bytes[kRecordSize] = {};
-    // All three or none: a record cut short keeps the options the window has.
-    if (file.isOpen() && file.readBytes(bytes, kRecordSize) == kRecordSize) {
-        soundEffects = bytes[0] != 0;
-        backgroundSounds = bytes[1] != 0;
-        expertMode = bytes[2] != 0;
-    }
+    // All three or none: a record cut short keeps the options as they are; one that is longer
+    // holds them in its first three bytes.
+    const bool whole = file.readBytes(bytes, kRecordSize) == kRecordSize;
     file.close();
+    if (!whole) return PrefsRead::Unread;
+    options.soundEffects = bytes[0] != 0;
+    options.backgroundSounds = bytes[1] != 0;
+    options.expertMode = bytes[2] != 0;
+    return PrefsRead::Read;
+}
+
+bool writePrefsRecord(const KolbiOptions& options) {
+    return KolbiRecords::saveRecord(
+        kRecord, "KolbiWindow::writePrefs",
+        [](ZFile& file, const void* content) {
+            const auto& saved = *static_cast<const KolbiOptions*>(content);
+            file.writeChar(saved.soundEffects ? 1 : 0);
+            file.writeChar(saved.backgroundSounds ? 1 : 0);
+            file.writeChar(saved.expertMode ? 1 : 0);
+        },
+        &options);
+}
+
+void KolbiWindow::readPrefs() {
+    KolbiOptions options{soundEffects, backgroundSounds, expertMode};
+    const PrefsRead result = readPrefsRecord(options);
+    soundEffects = options.soundEffects;
+    backgroundSounds = options.backgroundSounds;
+    expertMode = options.expertMode;
+    // The first start stores the options as they are (the defaults); options read from a record
+    // the Data folder kept from before are carried over into the user's folder now.
+    if (result == PrefsRead::Missing ||
+        (result == PrefsRead::Read &&
+         KolbiRecords::locateRecord(kRecord) == KolbiRecords::Place::DataFolder))
+        writePrefs();
 }
 
 void KolbiWindow::writePrefs() {
-    ZFile file;
-    file.setName(prefsPath());
-    file.create("????", "pref");
-    if (file.isOpen()) {
-        file.writeChar(soundEffects ? 1 : 0);
-        file.writeChar(backgroundSounds ? 1 : 0);
-        file.writeChar(expertMode ? 1 : 0);
-    }
-    file.close();
+    writePrefsRecord(KolbiOptions{soundEffects, backgroundSounds, expertMode});
 }

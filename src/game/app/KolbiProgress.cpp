@@ -1,50 +1,50 @@
-// The level progress record. File errors are not reported: a record that cannot be written is
-// simply not stored, one that cannot be read counts as 0.
+// The level progress record: read, grown, reset, always through the game's records
+// (KolbiRecords.h), so that it lives in the user's folder and a failed save keeps the old one.
 #include "KolbiProgress.h"
 
-#include "ZFile.h"
-#include "ZPath.h"
+#include "KolbiRecords.h"
 
 namespace {
-ZString progressPath() {
-    ZPath path;
-    path.appendFolder("Data");
-    path.setFileName("LEVL");
-    path.setExtension("DAT");
-    return path.getFullPath();
+constexpr const char* kRecord = "LEVL";
+
+// The record holds any 16-bit number; only 0..100 mean something (a damaged or foreign record
+// must not offer level 32768 or start at -32767).
+std::int16_t inRange(std::int32_t value) {
+    if (value < 0) return 0;
+    if (value > kLastLevel) return kLastLevel;
+    return static_cast<std::int16_t>(value);
+}
+
+bool writeProgress(std::int16_t value, const char* caller) {
+    return KolbiRecords::saveRecord(
+        kRecord, caller,
+        [](ZFile& file, const void* content) {
+            file.writeShort(*static_cast<const std::int16_t*>(content));
+        },
+        &value);
 }
 }  // namespace
 
 std::int16_t readLevelProgress() {
     std::int16_t value = 0;
     ZFile file;
-    file.setName(progressPath());
-    if (file.exists()) {
-        file.open();
-        if (file.isOpen() && !file.readShort(value)) value = 0;
-    } else {
-        file.create();
-        if (file.isOpen()) file.writeShort(value);
+    if (KolbiRecords::openRecord(kRecord, file)) {
+        // Too short: nothing finished. Too long: the first two bytes are the number.
+        if (!file.readShort(value)) value = 0;
+        file.close();
+    } else if (KolbiRecords::locateRecord(kRecord) == KolbiRecords::Place::None) {
+        // The first look makes the record, holding 0.
+        writeProgress(0, "readLevelProgress");
     }
-    file.close();
-    return value;
+    return inRange(value);
 }
 
 void saveLevelProgress(std::int16_t finishedLevel) {
     const std::int16_t current = readLevelProgress();
     if (finishedLevel < current) return;
-    if (finishedLevel < 0) finishedLevel = 0;
-    ZFile file;
-    file.setName(progressPath());
-    file.create();
-    if (file.isOpen()) file.writeShort(finishedLevel);
-    file.close();
+    writeProgress(inRange(finishedLevel), "saveLevelProgress");
 }
 
 void resetLevelProgress() {
-    ZFile file;
-    file.setName(progressPath());
-    file.create();
-    if (file.isOpen()) file.writeShort(0);
-    file.close();
+    writeProgress(0, "resetLevelProgress");
 }

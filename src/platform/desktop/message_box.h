@@ -15,4 +15,11 @@ enum class MessageBoxIcon { None, Error, Warning, Information };
 // them is refused with a beep.
 void showMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 
+// The boxes a dialog asks while it runs (the print dialog's refusals and its question), shown
+// whenever the host runs, as that dialog is. runMessageBox returns when the box is dismissed.
+void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
+// A question with the buttons Yes (the default: Enter, Y) and No (Escape, N, the close box).
+// Answers true for Yes; false for No and without a host.
+bool runQuestionBox(const char* caption, const char* text);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "host.h"
 #include "input.h"
+#include "message_box.h"
 #include "messages.h"
 #include "modal_window.h"
 #include "print_dialogs.h"
@@ -307,10 +308,7 @@ class Dialog {
     void redraw() { invalidateRect(window, nullptr, false); }
 
     void confirm() {
-        if (!mayConfirm()) {
-            beep();
-            return;
-        }
+        if (!mayConfirm()) return;
         confirmed = true;
         done = true;
     }
@@ -574,15 +572,32 @@ class PrintDialog : public Dialog {
 
     std::string path() const { return expandHomeFolder(toUtf8(field.text)); }
 
+    // A file name that cannot be saved to is refused with a box that says why (and a beep), and
+    // the dialog stays; a file that exists is replaced only when the user says so.
     bool mayConfirm() override {
         if (!fileChosen()) return true;
         const std::string p = path();
-        if (p.empty() || p.back() == '/' || folderExists(p)) return false;
         const auto slash = p.rfind('/');
         const std::string folder = slash == std::string::npos ? "."
                                    : slash == 0               ? "/"
                                                               : p.substr(0, slash);
-        return folderExists(folder);
+        std::string problem;
+        if (p.empty() || p.back() == '/')
+            problem = "Type the name of the PDF file to save the document in.";
+        else if (folderExists(p))
+            problem = p + " is a folder. Type the name of a file in it.";
+        else if (!folderExists(folder))
+            problem = "The folder " + folder + " does not exist.";
+        else if (const std::string refusal = folderRefusal(folder); !refusal.empty())
+            problem = "The document cannot be saved in " + folder + " (" + refusal + ").";
+        if (!problem.empty()) {
+            beep();
+            runMessageBox(MessageBoxIcon::Warning, "Print", problem.c_str());
+            return false;
+        }
+        if (!fileExists(p)) return true;
+        const std::string question = p + " already exists. Do you want to replace it?";
+        return runQuestionBox("Print", question.c_str());
     }
 };
 

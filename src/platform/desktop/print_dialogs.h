@@ -21,8 +21,10 @@ struct PrintSettings : PrintDestination {
 // PDF" when there is none), the file name field of "Save as PDF" (defaultDocumentPath unless
 // the settings name a file), OK and Cancel. Enter or OK confirms, Escape, Cancel or the close
 // box cancels; Up and Down move in the list, Tab moves between the list, the field and the
-// buttons. OK with "Save as PDF" refuses, with a beep, a file name that is empty or whose folder
-// does not exist. Modal like a message box: other windows go on painting but get no input.
+// buttons. OK with "Save as PDF" refuses, with a beep and a warning box that says why, a file
+// name that is empty, names a folder, or lies in a folder that does not exist or cannot be
+// written; a file that exists already is replaced only after Yes in a question box (No goes back
+// to the dialog). Modal like a message box: other windows go on painting but get no input.
 // Answers true and fills in the choice when confirmed.
 //
 // showPrintDialog asks the responder when one is set, shows the dialog when the host is

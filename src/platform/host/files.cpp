@@ -1,16 +1,22 @@
-// Files for ZFile over POSIX: framework paths resolved without regard to case, errno turned into
-// the Windows error numbers, and the directory search behind ZFile::exists.
+// Files for ZFile over POSIX: framework paths resolved without regard to case (with the data
+// folder and the volumes put in), errno turned into the Windows error numbers, crash-safe
+// replacement, and the directory search behind ZFile::exists.
 #include "files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
+
+#include "files_testing.h"
 
 namespace platform {
 
@@ -29,7 +35,41 @@ bool isHeld(const FileIdentity& id) {
         return h.device == id.device && h.inode == id.inode;
     });
 }
+
+std::string dataFolderPath;
+// Volume names in lower case, and the folders they lead into.
+std::map<std::string, std::string> volumeFolders;
+
+// The words of the last failure (lastFileFailure).
+std::string lastFailure;
+
+// Failures that tests injected (files_testing.h), each happening once.
+struct InjectedFault {
+    ReplaceStep step;
+    int errnoValue;
+};
+std::vector<InjectedFault> injectedFaults;
+
+// True (with errno set) when a failure was injected for this step.
+bool injectedFailure(ReplaceStep step) {
+    for (auto it = injectedFaults.begin(); it != injectedFaults.end(); ++it) {
+        if (it->step != step) continue;
+        errno = it->errnoValue;
+        injectedFaults.erase(it);
+        return true;
+    }
+    return false;
+}
 }  // namespace
+
+namespace testing {
+void failReplaceStep(ReplaceStep step, int errnoValue) {
+    injectedFaults.push_back({step, errnoValue});
+}
+void clearFileFaults() {
+    injectedFaults.clear();
+}
+}  // namespace testing
 
 struct FileHandle {
     explicit FileHandle(int descriptor) : fd(descriptor) {}
@@ -66,6 +106,14 @@ struct FileHandle {
     int fd;
     FileIdentity identity{};
     bool held = false;
+    // Opened for reading only: the system would not let this process write the file.
+    bool readOnly = false;
+    // A replacement (createReplacement): the temporary file that closing renames over `target`,
+    // and the first write failure, after which closing removes it instead.
+    bool replacement = false;
+    std::string target;
+    std::string temporary;
+    std::uint32_t writeFailure = 0;
 };
 
 namespace {
@@ -153,14 +201,45 @@ bool findIgnoringCase(const std::string& folder, const std::string& component, s
 struct SplitPath {
     bool absolute = false;
     bool trailingSeparator = false;
+    // A volume that no folder is set for: the path names nothing.
+    bool unknownVolume = false;
+    // The folder the components start from, taken as it stands (the data folder or a volume's
+    // folder); empty for the current folder or the root.
+    std::string base;
     std::vector<std::string> components;
 };
 
+// The lower-case volume name of "NAME:\..." or "NAME:/..." (letters, digits, '_'), or "".
+std::string volumeOf(const std::string& path, std::size_t* rest) {
+    std::size_t colon = path.find(':');
+    if (colon == 0 || colon == std::string::npos || colon + 1 >= path.size()) return "";
+    if (path[colon + 1] != '\\' && path[colon + 1] != '/') return "";
+    std::string name;
+    for (std::size_t i = 0; i < colon; ++i) {
+        char c = path[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '_'))
+            return "";
+        name.push_back(lowerAscii(c));
+    }
+    *rest = colon + 2;
+    return name;
+}
+
 SplitPath split(const std::string& frameworkPath) {
     SplitPath result;
-    std::string path = frameworkPath;
+    std::size_t rest = 0;
+    const std::string volume = volumeOf(frameworkPath, &rest);
+    std::string path = frameworkPath.substr(rest);
+    if (!volume.empty()) {
+        auto found = volumeFolders.find(volume);
+        if (found == volumeFolders.end())
+            result.unknownVolume = true;
+        else
+            result.base = found->second;
+    }
     std::replace(path.begin(), path.end(), '\\', '/');
-    result.absolute = !path.empty() && path.front() == '/';
+    result.absolute = volume.empty() && !path.empty() && path.front() == '/';
     result.trailingSeparator = path.size() > 1 && path.back() == '/';
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -169,12 +248,17 @@ SplitPath split(const std::string& frameworkPath) {
         if (end > start) result.components.push_back(path.substr(start, end - start));
         start = end + 1;
     }
+    if (volume.empty() && !result.absolute && !dataFolderPath.empty() &&
+        !result.components.empty() && sameIgnoringCase(result.components.front(), "data")) {
+        result.base = dataFolderPath;
+        result.components.erase(result.components.begin());
+    }
     return result;
 }
 
 // Resolves the first `count` components of a split path.
 std::string resolveComponents(const SplitPath& parts, std::size_t count) {
-    std::string resolved = parts.absolute ? "/" : "";
+    std::string resolved = parts.absolute ? "/" : parts.base;
     bool folderKnown = true;  // once a component matches nothing, nothing below it can
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& component = parts.components[i];
@@ -194,14 +278,66 @@ std::string resolveComponents(const SplitPath& parts, std::size_t count) {
     return resolved;
 }
 
-std::uint32_t lastError(FileOperation operation) {
-    return errorFromErrno(errno, operation);
+// The Windows error for errno after a failed call, with its words kept for lastFileFailure.
+std::uint32_t lastError(FileOperation operation, const char* step = nullptr) {
+    const int number = errno;
+    lastFailure = step != nullptr ? std::string(step) + ": " : std::string();
+    lastFailure += std::strerror(number);
+    return errorFromErrno(number, operation);
+}
+
+// A failure that no system call reported, with its words.
+std::uint32_t failure(std::uint32_t error, const char* words) {
+    lastFailure = words;
+    return error;
 }
 
 }  // namespace
 
+std::string lastFileFailure() {
+    return lastFailure;
+}
+
+void setDataFolder(const std::string& folder) {
+    dataFolderPath = folder;
+}
+
+const std::string& dataFolder() {
+    return dataFolderPath;
+}
+
+void setVolumeFolder(const std::string& name, const std::string& folder) {
+    std::string key;
+    for (char c : name) key.push_back(lowerAscii(c));
+    if (folder.empty())
+        volumeFolders.erase(key);
+    else
+        volumeFolders[key] = folder;
+}
+
+bool folderExists(const std::string& systemPath) {
+    return !systemPath.empty() && isFolder(systemPath);
+}
+
+std::string userDataFolder(const std::string& programName) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // The base directory specification: a relative value is invalid and is ignored.
+    if (dataHome != nullptr && dataHome[0] == '/') return joined(dataHome, programName);
+    std::string home;
+    const char* homeVariable = std::getenv("HOME");
+    if (homeVariable != nullptr && homeVariable[0] == '/') {
+        home = homeVariable;
+    } else if (const passwd* user = ::getpwuid(::getuid());
+               user != nullptr && user->pw_dir != nullptr) {
+        home = user->pw_dir;
+    }
+    if (home.empty()) home = "/";
+    return joined(joined(home, ".local/share"), programName);
+}
+
 std::string resolvePath(const std::string& frameworkPath) {
     SplitPath parts = split(frameworkPath);
+    if (parts.unknownVolume) return "";
     std::string resolved = resolveComponents(parts, parts.components.size());
     if (parts.trailingSeparator && !resolved.empty() && resolved.back() != '/') resolved += '/';
     // push_back rather than = ".": GCC 12 at -O2 reports a false -Wrestrict on the assignment.
@@ -271,22 +407,33 @@ std::uint32_t openHandle(const std::string& path, bool create, FileHandle** out)
     FileOperation operation = create ? FileOperation::Create : FileOperation::Open;
     if (path.empty()) return win32::FileNotFound;
     std::string resolved = resolvePath(path);
+    if (resolved.empty()) return failure(win32::PathNotFound, "no such volume");
     int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
     int fd = ::open(resolved.c_str(), flags, 0666);
+    bool readOnly = false;
+    if (fd < 0 && !create && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // Read-only media, another user's install: what may only be read is opened to be read.
+        fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        readOnly = fd >= 0;
+    }
     if (fd < 0) {
         // Opening a folder for writing is refused by the system with EISDIR only sometimes.
-        if (errno != ENOENT && isFolder(resolved)) return win32::DirectoryName;
+        if (errno != ENOENT && isFolder(resolved))
+            return failure(win32::DirectoryName, "the name is a folder");
         return lastError(operation);
     }
     FileHandle handle(fd);
     struct stat info;
     const bool known = ::fstat(fd, &info) == 0;
-    if (known && S_ISDIR(info.st_mode)) return win32::DirectoryName;
+    if (known && S_ISDIR(info.st_mode))
+        return failure(win32::DirectoryName, "the name is a folder");
     const FileIdentity id{known ? info.st_dev : 0, known ? info.st_ino : 0};
-    if (known && isHeld(id)) return win32::SharingViolation;
+    if (known && isHeld(id))
+        return failure(win32::SharingViolation, "the file is in use by this program");
     // Truncate only once the file is ours, so that a refused create leaves the file alone.
     if (create && ::ftruncate(fd, 0) != 0) return lastError(operation);
     *out = new FileHandle(fd);
+    (*out)->readOnly = readOnly;
     if (known) (*out)->hold(id);
     handle.fd = -1;
     return win32::Success;
@@ -302,10 +449,168 @@ std::uint32_t openFile(const std::string& path, FileHandle** out) {
     return openHandle(path, false, out);
 }
 
+namespace {
+
+// The folder part of a POSIX path ("." for a bare name).
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Makes the folder and every missing one above it, readable by the user alone.
+bool makeFolders(const std::string& folder) {
+    if (folder.empty() || isFolder(folder)) return true;
+    const std::string parent = folderOf(folder);
+    if (parent != folder && !makeFolders(parent)) return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && isFolder(folder));
+}
+
+// Syncs a folder, so that a rename in it survives a power cut.
+bool syncFolder(const std::string& folder) {
+    if (injectedFailure(ReplaceStep::SyncFolder)) return false;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Puts a replacement in place: sync, close, rename over the old file, sync the folder. Any
+// failure before the rename removes the temporary file, so the old file stays as it was.
+std::uint32_t commitReplacement(FileHandle* file) {
+    auto abandon = [&](std::uint32_t error) {
+        if (file->fd >= 0) file->closeNow();
+        ::unlink(file->temporary.c_str());
+        return error;
+    };
+    if (file->writeFailure != win32::Success) return abandon(file->writeFailure);
+    if (injectedFailure(ReplaceStep::Sync) || ::fsync(file->fd) != 0)
+        return abandon(lastError(FileOperation::Write, "syncing"));
+    if (file->closeNow() != 0) return abandon(lastError(FileOperation::Close, "closing"));
+    if (injectedFailure(ReplaceStep::Rename) ||
+        ::rename(file->temporary.c_str(), file->target.c_str()) != 0)
+        return abandon(lastError(FileOperation::Write, "renaming"));
+    // The new content is complete and in place; a folder that cannot be synced (some file
+    // systems refuse) only makes it less certain to outlive a power cut, so the save stands.
+    syncFolder(folderOf(file->target));
+    return win32::Success;
+}
+
+}  // namespace
+
+const char* replaceStepName(ReplaceStep step) {
+    switch (step) {
+        case ReplaceStep::Open:
+            return "creating";
+        case ReplaceStep::Write:
+            return "writing";
+        case ReplaceStep::Sync:
+            return "syncing";
+        case ReplaceStep::Rename:
+            return "renaming";
+        case ReplaceStep::SyncFolder:
+            return "syncing the folder";
+    }
+    return "saving";
+}
+
+namespace {
+// A replacement of the file at the system path `target`, taken as it stands.
+std::uint32_t replacementAt(const std::string& target, const ReplaceOptions& options,
+                            FileHandle** out) {
+    *out = nullptr;
+    if (target.empty()) return failure(win32::FileNotFound, "no file name");
+    if (isFolder(target)) return failure(win32::DirectoryName, "the name is a folder");
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0 && isHeld({info.st_dev, info.st_ino}))
+        return failure(win32::SharingViolation, "the file is in use by this program");
+    const std::string folder = folderOf(target);
+    if (options.makeFolders && !makeFolders(folder))
+        return lastError(FileOperation::Create, "making its folder");
+    if (injectedFailure(ReplaceStep::Open)) return lastError(FileOperation::Create, "creating");
+    // A name of its own in the same folder (a rename never crosses file systems), hidden, and
+    // never one that exists: another run saving at the same moment makes its own.
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary =
+            joined(folder, "." + nameOf(target) + ".new-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(++serial));
+        int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                        static_cast<mode_t>(options.mode & 07777));
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return lastError(FileOperation::Create, "creating");
+        }
+        *out = new FileHandle(fd);
+        (*out)->replacement = true;
+        (*out)->target = target;
+        (*out)->temporary = temporary;
+        return win32::Success;
+    }
+    return lastError(FileOperation::Create, "creating");
+}
+
+// Writes the bytes through a replacement and puts it in place.
+std::uint32_t saveThrough(std::uint32_t opened, FileHandle* file, const void* bytes,
+                          std::size_t size) {
+    if (opened != win32::Success) return opened;
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    while (size > 0) {
+        const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(size, 1u << 30));
+        std::uint32_t done = 0;
+        if (writeFile(file, at, chunk, &done) != win32::Success) break;
+        at += done;
+        size -= done;
+    }
+    return closeFile(file);
+}
+}  // namespace
+
+std::uint32_t createReplacement(const std::string& path, const ReplaceOptions& options,
+                                FileHandle** out) {
+    *out = nullptr;
+    if (path.empty()) return failure(win32::FileNotFound, "no file name");
+    const std::string target = resolvePath(path);
+    if (target.empty()) return failure(win32::PathNotFound, "no such volume");
+    return replacementAt(target, options, out);
+}
+
+void discardFile(FileHandle* file) {
+    if (file == nullptr) return;
+    if (file->fd >= 0) file->closeNow();
+    if (file->replacement) ::unlink(file->temporary.c_str());
+    delete file;
+}
+
+std::uint32_t saveFile(const std::string& path, const void* bytes, std::size_t size,
+                       const ReplaceOptions& options) {
+    FileHandle* file = nullptr;
+    const std::uint32_t opened = createReplacement(path, options, &file);
+    return saveThrough(opened, file, bytes, size);
+}
+
+std::uint32_t saveFileAt(const std::string& systemPath, const void* bytes, std::size_t size,
+                         const ReplaceOptions& options) {
+    FileHandle* file = nullptr;
+    const std::uint32_t opened = replacementAt(systemPath, options, &file);
+    return saveThrough(opened, file, bytes, size);
+}
+
 std::uint32_t closeFile(FileHandle* file) {
     if (file == nullptr) return win32::InvalidHandle;
-    int result = file->closeNow();
-    std::uint32_t error = result == 0 ? win32::Success : lastError(FileOperation::Close);
+    std::uint32_t error = win32::Success;
+    if (file->replacement) {
+        error = commitReplacement(file);
+    } else {
+        int result = file->closeNow();
+        if (result != 0) error = lastError(FileOperation::Close);
+    }
     delete file;
     return error;
 }
@@ -330,14 +635,23 @@ std::uint32_t writeFile(FileHandle* file, const void* buffer, std::uint32_t coun
                         std::uint32_t* done) {
     *done = 0;
     if (file == nullptr) return win32::InvalidHandle;
+    if (file->readOnly) return failure(win32::AccessDenied, "the file may only be read");
+    // The first failure of a replacement is the one its close answers with.
+    auto failed = [&](std::uint32_t error) {
+        if (file->replacement && file->writeFailure == win32::Success) file->writeFailure = error;
+        return error;
+    };
+    if (file->writeFailure != win32::Success) return failed(file->writeFailure);
+    if (file->replacement && count > 0 && injectedFailure(ReplaceStep::Write))
+        return failed(lastError(FileOperation::Write, "writing"));
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     while (*done < count) {
         ssize_t n = ::write(file->fd, bytes + *done, count - *done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return lastError(FileOperation::Write);
+            return failed(lastError(FileOperation::Write, file->replacement ? "writing" : nullptr));
         }
-        if (n == 0) return win32::HandleDiskFull;
+        if (n == 0) return failed(failure(win32::HandleDiskFull, "writing: the disk is full"));
         *done += static_cast<std::uint32_t>(n);
     }
     return win32::Success;
@@ -371,7 +685,9 @@ std::uint32_t getFileSize(FileHandle* file, std::int64_t* size) {
 
 bool pathExists(const std::string& frameworkPath) {
     SplitPath parts = split(frameworkPath);
-    if (parts.components.empty()) return parts.absolute;  // "/" is there; "" names nothing
+    if (parts.unknownVolume) return false;
+    if (parts.components.empty())  // "/" and a set base folder are there; "" names nothing
+        return parts.absolute || (!parts.base.empty() && isFolder(parts.base));
     const std::string& last = parts.components.back();
     if (!hasWildcards(last)) {
         std::string resolved = resolveComponents(parts, parts.components.size());

@@ -1,13 +1,10 @@
-// The per-user data folder from the environment, and the files of a folder.
+// The files of a folder.
 #include "folder_files.h"
 
 #include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 
@@ -17,22 +14,6 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 }  // namespace
-
-std::string userFolderOf(const std::string& programName) {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    // The base directory specification: a relative value is invalid and is ignored.
-    if (dataHome != nullptr && dataHome[0] == '/') return joined(dataHome, programName);
-    std::string home;
-    const char* homeVariable = std::getenv("HOME");
-    if (homeVariable != nullptr && homeVariable[0] == '/') {
-        home = homeVariable;
-    } else if (const passwd* user = ::getpwuid(::getuid());
-               user != nullptr && user->pw_dir != nullptr) {
-        home = user->pw_dir;
-    }
-    if (home.empty()) home = "/";
-    return joined(joined(home, ".local/share"), programName);
-}
 
 std::vector<std::string> filesInFolder(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> names;

@@ -572,8 +572,40 @@ void waitThenTick(std::uint32_t milliseconds) {
 
 const IdleWaiter kIdleWaiter{presentDisplay, waitThenTick};
 
+// A program that only makes sense on a screen asks for it (startHostOnDisplay): then a missing
+// display is its failure, not a reason to run unseen.
+bool requireDisplay = false;
+std::string videoFailure;
+
+// True for the drivers that show nothing (SDL falls back to "offscreen" by itself).
+bool isUnseenDriver(const char* driver) {
+    return driver != nullptr &&
+           (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
 bool startVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string asked = askedFor != nullptr ? askedFor : "";
+    // Without a runtime folder no Wayland compositor can be reached, and the probe would only
+    // print the Wayland library's complaint before the program says so in its own words.
+    const bool narrowed =
+        requireDisplay && asked.empty() && SDL_getenv("XDG_RUNTIME_DIR") == nullptr;
+    if (narrowed) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (narrowed) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!requireDisplay || !isUnseenDriver(driver) ||
+            (!asked.empty() && SDL_strcasestr(asked.c_str(), driver) != nullptr))
+            return true;
+        // A driver that shows nothing, chosen for want of a display rather than asked for.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (requireDisplay) {
+        videoFailure = asked.empty() ? "no X server or Wayland compositor answers"
+                                     : std::string(SDL_GetError());
+        return false;
+    }
     // No usable display: run on the dummy driver, headless.
     std::fprintf(stderr, "host: no video device (%s); running without a display\n", SDL_GetError());
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -679,8 +711,7 @@ void startHost(const char* applicationName) {
         host.videoStarted = detail::startVideo();
         if (host.videoStarted) {
             const char* driver = SDL_GetCurrentVideoDriver();
-            host.interactive = driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
-                               std::strcmp(driver, "offscreen") != 0;
+            host.interactive = driver != nullptr && !detail::isUnseenDriver(driver);
             detail::createHostWindow();
         }
         if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
@@ -698,6 +729,20 @@ void startHost(const char* applicationName) {
         setReportPresenter(detail::client->report);
     detail::updateLayout();
     detail::markAll();
+}
+
+bool startHostOnDisplay(const char* applicationName, std::string* failure) {
+    if (host.running) return true;
+    detail::requireDisplay = true;
+    detail::videoFailure.clear();
+    startHost(applicationName);
+    detail::requireDisplay = false;
+    if (host.videoStarted) return true;
+    if (failure != nullptr)
+        *failure =
+            detail::videoFailure.empty() ? std::string(SDL_GetError()) : detail::videoFailure;
+    stopHost();
+    return false;
 }
 
 void stopHost() {

@@ -20,6 +20,11 @@ namespace platform {
 // and installs the host behind input.h, display.h and report.h. Starting twice does nothing.
 // Always succeeds: without a usable video device it falls back to running headless.
 void startHost(const char* applicationName);
+// Starts the host as startHost does, but only on a display that can be reached: the one the
+// environment names (an X server, a Wayland compositor) or the video driver SDL_VIDEODRIVER asks
+// for (the dummy driver included, when asked for by name). With none, nothing is left running,
+// `failure` says why in SDL's words, and false is answered.
+bool startHostOnDisplay(const char* applicationName, std::string* failure);
 // Closes the host window, destroys every platform window and empties the queue; the platform
 // answers from its plain records again.
 void stopHost();

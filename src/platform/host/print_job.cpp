@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing_record.h"
+#include "files.h"
 #include "printer_output.h"
 #include "printing.h"
 #include "report.h"
@@ -45,10 +46,11 @@ void reportFailure(const std::string& text) {
     showReport(ReportKind::Warning, "Printing", text.c_str());
 }
 
-// Writes all bytes to the file (created or truncated); false with the reason in `error`.
+// Writes all bytes to a spool file of its own (created or truncated); false with the reason in
+// `error`.
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -174,9 +176,14 @@ bool PrintJob::endDocument() {
     }
     std::string error;
     if (settings_.toFile) {
-        if (!writeWholeFile(settings_.filePath, document->bytes, error)) {
-            reportFailure("The document could not be saved as " + settings_.filePath + ": " +
-                          error);
+        // The order holds a card number: the file is the user's alone, and it is saved whole or
+        // not at all (an older file of that name stays as it was when saving fails).
+        ReplaceOptions options;
+        options.mode = 0600;
+        if (saveFileAt(settings_.filePath, document->bytes.data(), document->bytes.size(),
+                       options) != win32::Success) {
+            reportFailure("The document could not be saved as " + settings_.filePath + " (" +
+                          lastFileFailure() + "). Nothing was written.");
             return false;
         }
         return true;

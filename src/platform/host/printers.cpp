@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -73,9 +74,14 @@ std::string expandHomeFolder(const std::string& path) {
     return path;
 }
 
-bool folderExists(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string folderRefusal(const std::string& folder) {
+    if (access(folder.c_str(), W_OK | X_OK) == 0) return "";
+    return std::strerror(errno);
 }
 
 std::string defaultDocumentPath() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "files.h"
 
 namespace platform {
 
@@ -67,8 +68,11 @@ struct PrintDestination {
     int copies = 1;
 };
 
-// True when `path` (a file system path, as typed and expanded) names an existing folder.
-bool folderExists(const std::string& path);
+// True when `path` names an existing file (or anything else that is not a folder).
+bool fileExists(const std::string& path);
+// Why this process cannot make a file in the folder ("Permission denied", "Read-only file
+// system"), or "" when it can.
+std::string folderRefusal(const std::string& folder);
 
 // One print job: open (the printer's context), the document, its pages, then close.
 class PrintJob {

@@ -1,5 +1,6 @@
 // The process itself: ending it, and the folder the program runs from.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace platform {
@@ -12,6 +13,17 @@ namespace platform {
 // framework paths ("Data\Levels\...") resolve beside the program. Returns false when the folder
 // cannot be found or entered (the current folder is then left as it was).
 bool enterProgramFolder();
+
+// The folder that holds the program's executable, absolute ("" when it cannot be found).
+std::string programFolder();
+
+// Where the program's data is, the first of: `chosen` (given on the command line), the folder in
+// the environment variable `variable` (when set and not empty), each of `besideProgram` relative
+// to the program's folder that exists ("Data" in the build tree, "../share/kolbi" in an install).
+// Answered as an absolute path; "" when none is found (the data is then looked for beside the
+// current folder, and the program's own check reports what is missing).
+std::string findDataFolder(const std::string& chosen, const char* variable,
+                           std::initializer_list<const char*> besideProgram);
 
 // Writes one line (a line end is added) to standard output: the program's answer on the command
 // line, such as how a replayed tape ended.

@@ -28,11 +28,16 @@ void setReportPresenter(ReportPresenter p) {
     presenter = p;
 }
 
+void writeReportLine(ReportKind kind, const char* caption, const char* text) {
+    std::fprintf(stderr, "%s box: %s: %s\n", kindName(kind), caption != nullptr ? caption : "",
+                 text != nullptr ? text : "");
+    std::fflush(stderr);
+}
+
 void showReport(ReportKind kind, const char* caption, const char* text) {
     if (caption == nullptr) caption = "";
     if (text == nullptr) text = "";
-    std::fprintf(stderr, "%s box: %s: %s\n", kindName(kind), caption, text);
-    std::fflush(stderr);
+    writeReportLine(kind, caption, text);
     if (presenter != nullptr) presenter(kind, caption, text);
     if (kind == ReportKind::Error) endProcess(0);
 }

@@ -15,6 +15,9 @@ enum class ReportKind {
 // error as "<kind> box: <caption>: <text>", so that a run without a display still tells what
 // happened. An Error report never returns: it ends the process with exit code 0 and no clean-up.
 void showReport(ReportKind kind, const char* caption, const char* text);
+// Only the report's line on standard error, without a box: for a failure that has been shown
+// in a box once already and happens again.
+void writeReportLine(ReportKind kind, const char* caption, const char* text);
 
 // The presenter draws the box and waits for the user to close it (a modal box inside the display
 // once the host runs). Without one, reports are only written to standard error. The presenter is

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "KolbiLevel.h"
+#include "KolbiRecords.h"
 #include "ZAlert.h"
 #include "ZApplication.h"
 #include "ZButton.h"
@@ -14,6 +15,7 @@
 #include "ZStaticText.h"
 #include "ZWindowManager.h"
 #include "clock.h"
+#include "files.h"
 #include "game_resources.h"
 #include "host.h"
 #include "input.h"
@@ -81,6 +83,9 @@ void GameTest::SetUp() {
         if (name == "Levels" || name == "LEVL.DAT" || name == "PREFS.DAT") continue;
         fs::copy(entry.path(), data / name, fs::copy_options::recursive);
     }
+    // The records are the test's own too, in a user folder of the test's.
+    platform::setVolumeFolder(platform::kUserVolume, (folder.path() / "user").string());
+    KolbiRecords::forgetFailures();
     registerGameResources();  // the sounds
     platform::useSimulatedClock(1000);
     platform::startHost("Kolbi Tests");
@@ -94,6 +99,7 @@ std::vector<std::string>& GameTest::answeredAlerts() {
 
 void GameTest::TearDown() {
     script.clear();
+    platform::setVolumeFolder(platform::kUserVolume, "");
     GameApplication::idleAction = nullptr;
     platform::setHostPumpHook(nullptr);
     gApplication = nullptr;

@@ -10,8 +10,6 @@
 
 namespace platform {
 
-// Runs the box even without an interactive host.
-void runMessageBox(MessageBoxIcon icon, const char* caption, const char* text);
 // Called once each box is drawn and shown, with the box's window (tests read its pixels and
 // give the key that closes it from here).
 void setMessageBoxObserver(void (*observer)(WindowHandle box));

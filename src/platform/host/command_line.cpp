@@ -1,0 +1,87 @@
+// Reading the command line against the program's table of options.
+#include "command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+namespace {
+constexpr CommandOption kHelp{"--help", nullptr, "show this help and quit", nullptr};
+constexpr CommandOption kVersion{"--version", nullptr, "show the version and quit", nullptr};
+
+std::string column(const CommandOption& option) {
+    std::string text = option.name;
+    if (option.argument != nullptr) text += std::string(" ") + option.argument;
+    return text;
+}
+
+int usageError(const CommandLineSpec& spec, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n%s", spec.program, problem.c_str(), commandUsage(spec).c_str());
+    return 2;
+}
+}  // namespace
+
+std::string commandUsage(const CommandLineSpec& spec) {
+    std::string text = std::string("Usage: ") + spec.program + " [OPTION]...\n";
+    if (spec.summary != nullptr) text += std::string(spec.summary) + "\n";
+    text += "\n";
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < spec.optionCount; ++i)
+        width = std::max(width, column(spec.options[i]).size());
+    width = std::max({width, column(kHelp).size(), column(kVersion).size()});
+    auto row = [&](const CommandOption& option) {
+        std::string left = column(option);
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + option.help + "\n";
+    };
+    for (std::size_t i = 0; i < spec.optionCount; ++i) row(spec.options[i]);
+    row(kHelp);
+    row(kVersion);
+    return text;
+}
+
+void writeProgramMessage(const char* program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+    std::fflush(stderr);
+}
+
+int readCommandLine(int argc, char** argv, const CommandLineSpec& spec) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        std::string name = argument;
+        const char* value = nullptr;
+        std::string inlineValue;
+        const auto equals = argument.find('=');
+        if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+            value = inlineValue.c_str();
+        }
+        if (name == kHelp.name && value == nullptr) {
+            std::fputs(commandUsage(spec).c_str(), stdout);
+            return 0;
+        }
+        if (name == kVersion.name && value == nullptr) {
+            std::printf("%s %s\n", spec.program, spec.version);
+            return 0;
+        }
+        const CommandOption* option = nullptr;
+        for (std::size_t k = 0; k < spec.optionCount; ++k)
+            if (name == spec.options[k].name) option = &spec.options[k];
+        if (option == nullptr) return usageError(spec, "unknown option '" + argument + "'");
+        if (option->argument == nullptr && value != nullptr)
+            return usageError(spec, "option '" + name + "' takes no value");
+        if (option->argument != nullptr && value == nullptr) {
+            if (i + 1 >= argc)
+                return usageError(spec, "option '" + name + "' needs " + option->argument);
+            value = argv[++i];
+        }
+        std::string problem;
+        if (!option->take(value, &problem))
+            return usageError(
+                spec, name + (value != nullptr ? std::string(" ") + value : "") + ": " + problem);
+    }
+    return -1;
+}
+
+}  // namespace platform
