@@ -102,7 +102,20 @@ start_game() {
     (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/player" ./kolbi) &
     game=$!
     game_window=$(window_of "$game" "Kolbi")
-    sleep 3  # the title's fade and the About box
+    wait_for_colour 300 68 '#000080'  # the About box's title bar
+    sleep 0.5
+}
+# Waits (up to 20 seconds) until the game window's pixel (x, y) has the colour #RRGGBB.
+wait_for_colour() {
+    local seen=
+    for _ in $(seq 100); do
+        seen=$(import -window "$game_window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+            grep -o '#[0-9A-F]\{6\}' | head -1) || true
+        [ "$seen" = "$3" ] && return
+        sleep 0.2
+    done
+    echo "docs: the game shows $seen, not $3, at $1,$2" >&2
+    exit 1
 }
 stop_game() {
     kill "$game" 2>/dev/null || true
@@ -196,5 +209,13 @@ done
 start_x
 for name in "${names[@]}"; do
     echo "docs/$name.png"
+    picture=$docs/$name.png
+    [ -f "$picture" ] && cp "$picture" "$work/before.png" || rm -f "$work/before.png"
     "picture_${name//-/_}"
+    # A picture with the same pixels keeps its file, so a run that changes nothing changes no
+    # file (PNG writers stamp the time).
+    if [ -f "$work/before.png" ] &&
+        [ "$(compare -metric AE "$picture" "$work/before.png" null: 2>&1)" = 0 ]; then
+        cp "$work/before.png" "$picture"
+    fi
 done
