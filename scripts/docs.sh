@@ -16,6 +16,7 @@ set -euo pipefail
 PICTURES=(
     title-about
     playing
+    expert-mode
     world1-metallic
     levels-world1
     levels-world10
@@ -92,6 +93,7 @@ window_of() {
 
 # The game in a window, from a first start: sets $game (the process) and $game_window. The title
 # picture and the About box are up when it returns.
+# With an argument, the preferences record starts as those bytes (printf's escapes).
 start_game() {
     rm -rf "$work/game"
     mkdir "$work/game"
@@ -99,6 +101,10 @@ start_game() {
     cp -r "$build/Data" "$work/game/"
     # A first start: the progress and the preferences are a fresh player's, not the user's.
     rm -rf "$work/player"
+    if [ -n "${1:-}" ]; then
+        mkdir -p "$work/player/kolbi"
+        printf "$1" >"$work/player/kolbi/PREFS.DAT"
+    fi
     (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/player" ./kolbi) &
     game=$!
     game_window=$(window_of "$game" "Kolbi")
@@ -155,6 +161,22 @@ picture_playing() {
     xdotool keyup --window "$game_window" Right
     sleep 0.4
     shot "$docs/playing.png"
+    stop_game
+}
+
+# The first level with expert mode on (sounds on too): the status line says "Expert Mode".
+picture_expert_mode() {
+    start_game '\001\001\001'
+    # Clicks on the window (the keyboard follows the pointer without a window manager).
+    xdotool mousemove --window "$game_window" 620 470
+    keys Return  # the About box's OK
+    for at in "15 9" "50 31" "135 31"; do  # File, Enter World, Metallic
+        xdotool mousemove --window "$game_window" $at click 1
+        sleep 0.4
+    done
+    xdotool mousemove --window "$game_window" 620 470
+    sleep 4  # the piece comes in on the start tile
+    shot "$docs/expert-mode.png"
     stop_game
 }
 

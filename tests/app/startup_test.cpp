@@ -312,6 +312,39 @@ TEST_F(StartUp, SwitchingAwayPausesTheGameAndComingBackResumesIt) {
     });
 }
 
+TEST_F(StartUp, SwitchingAwayMinimisesTheHostWindowWhichKeepsThePausedGameUntilItComesBack) {
+    runProgram([&] {
+        closeAboutBox();
+        useMenu(0, {0, 0});
+        expectPlaying(1);
+        runFor(200);
+        // A cell of the board, as shown before switching away.
+        std::vector<platform::Pixel> before;
+        const auto board = [] {
+            std::vector<platform::Pixel> pixels;
+            const platform::PixelView display = platform::displayPixels();
+            for (int y = 100; y < 400; y += 7)
+                for (int x = 20; x < 620; x += 11)
+                    pixels.push_back(platform::pixelRGB(display.row(y)[x]));
+            return pixels;
+        };
+        before = board();
+        platform::injectHostFocus(false);
+        pumpEvents();
+        EXPECT_TRUE(gameWindow->isPaused());
+        EXPECT_TRUE(platform::isHostMinimized());
+        // Not the empty desktop: what was shown stays (where the desktop keeps the window up).
+        platform::presentDisplay();
+        EXPECT_EQ(board(), before);
+        platform::injectHostFocus(true);
+        pumpEvents();
+        EXPECT_FALSE(platform::isHostMinimized());
+        EXPECT_FALSE(gameWindow->isPaused());
+        EXPECT_FALSE(platform::isMinimized(gameWindow->getNativeWindow()));
+        endGame();
+    });
+}
+
 TEST_F(StartUp, QuitClosesTheGameWindowAndEndsTheRun) {
     bool after = false;
     ScriptedKolbi& app = runProgram([&] {

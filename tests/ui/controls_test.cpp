@@ -2,6 +2,8 @@
 // filter, edit fields, the target moving through a dialog, check boxes typed on, attaching.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZCheckBox.h"
 #include "ZEditText.h"
 #include "ZEditValueScroll.h"
@@ -76,6 +78,74 @@ TEST_F(ShellTest, AButtonPressCountsOnlyWhenReleasedOnTheButton) {
         pressAndDrag(on, {off, on}, 3);
         EXPECT_EQ(callsOf("dialog:doControl"), (Strings{"dialog:doControl OK 10"}));
         EXPECT_EQ(gApplication->getTarget(), ok);
+        dialog->close();
+    });
+}
+
+// A press and its release taken in together (a touchpad tap, a synthetic click): the button is
+// already up when the press is handled, and the click must still do what a slow one does.
+TEST_F(ShellTest, AClickWhoseReleaseComesWithThePressWorksLikeASlowOne) {
+    registerGameResources();
+    runApplication([] {
+        RecordingDialog* dialog = openDialog();
+        ZEditValueScroll* copies = attachValueField(*dialog, 1, 99, 5);
+        ZButton* ok = attachButton(*dialog, "OK", ZRectangle(300, 250, 80, 20));
+        auto* box = new ZCheckBox();
+        box->setBounds(ZRectangle(20, 60, 150, 20));
+        box->setTitle("Sound Effects");
+        box->attach(*dialog);
+        nameControl(box, "box");
+        auto* name = new ZLabelEditText();
+        name->setBounds(ZRectangle(8, 100, 300, 20));
+        name->setLabel("Last Name:");
+        name->attach(*dialog);
+        name->getField()->setText("abcdef");
+        pumpEvents();
+        const ZRectangle& field = name->getField()->getBounds();
+
+        struct Case {
+            const char* what;
+            ZPoint at;  // screen
+            std::function<void()> expect;
+        };
+        const auto doControlIs = [](const char* entry) {
+            return [entry] { EXPECT_EQ(callsOf("dialog:doControl"), (Strings{entry})); };
+        };
+        const auto typedIntoTheField = [&](std::int32_t caret, const char* text) {
+            return [&, caret, text] {
+                EXPECT_EQ(gApplication->getTarget(), name->getField());
+                std::int32_t start = -1, end = -1;
+                name->getField()->getSelection(start, end);
+                EXPECT_EQ(start, caret);
+                EXPECT_EQ(end, caret);
+                typeKey('X', "X");
+                EXPECT_STREQ(name->getText().getText(), text);
+                name->getField()->setText("abcdef");
+            };
+        };
+        const Case cases[] = {
+            {"push button", middleOf(*dialog, *ok), doControlIs("dialog:doControl OK 10")},
+            {"check box", onScreen(*dialog, 40, 70), doControlIs("dialog:doControl box 11")},
+            {"field, at its end",
+             onScreen(*dialog, field.getLeft() + field.getWidth() - 4, field.getTop() + 8),
+             typedIntoTheField(6, "abcdefX")},
+            {"field, at its start", onScreen(*dialog, field.getLeft() + 1, field.getTop() + 8),
+             typedIntoTheField(0, "Xabcdef")},
+            {"up arrow", middleOf(*dialog, *copies->getUpArrow()),
+             [&] { EXPECT_EQ(copies->getValue(), 6) << "one step"; }},
+            {"down arrow", middleOf(*dialog, *copies->getDownArrow()),
+             [&] { EXPECT_EQ(copies->getValue(), 5) << "one step"; }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            gApplication->setTarget(ok);
+            callLog().clear();
+            platform::injectPointerMove(c.at.getX(), c.at.getY());
+            platform::injectButton(vk::LeftButton, true, c.at.getX(), c.at.getY());
+            platform::injectButton(vk::LeftButton, false, c.at.getX(), c.at.getY());
+            pumpEvents();
+            c.expect();
+        }
         dialog->close();
     });
 }

@@ -481,14 +481,25 @@ void ZApplication::doProcessMouseDown() {
         control->trackBegin(point, modifiers, pressedPart);
         ZPoint last(-1, -1);
         ZPoint where(point);
-        while (gMouse->isButtonDown()) {
-            doProcessIdle();
-            // The press may last: give the processor back (and time to the simulated clock)
-            // on every pass, as the loop's own empty polls do, and show what the press changed
-            // (a pressed button, a stepped value) as they do.
-            platform::presentDisplay();
-            platform::idlePause();
-            gMouse->getPosition(window, where);
+        // A press whose release came in with it (a tap on a touchpad, a synthetic click) finds
+        // the button up already. It still gets the one pass that the shortest held press gets,
+        // at its own point, so that it places the caret or steps a value as a slow click does.
+        const bool releasedWithThePress = !gMouse->isButtonDown();
+        bool firstPass = true;
+        while (firstPass || gMouse->isButtonDown()) {
+            if (firstPass && releasedWithThePress) {
+                // Only the track step at the press's point: the press is over, nothing waits.
+                where = point;
+            } else {
+                doProcessIdle();
+                // The press may last: give the processor back (and time to the simulated
+                // clock) on every pass, as the loop's own empty polls do, and show what the
+                // press changed (a pressed button, a stepped value) as they do.
+                platform::presentDisplay();
+                platform::idlePause();
+                gMouse->getPosition(window, where);
+            }
+            firstPass = false;
             if (where == last && !control->isContinuous(pressedPart)) continue;
             std::int32_t currentPart = 0;
             control->hitTest(where, currentPart);

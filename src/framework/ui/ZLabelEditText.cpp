@@ -1,6 +1,8 @@
 // Labelled edit fields: the layout of label and field and the press on the field.
 #include "ZLabelEditText.h"
 
+#include "ZFont.h"
+
 #include "ZApplication.h"
 
 ZLabelEditText::ZLabelEditText()
@@ -42,6 +44,14 @@ void ZLabelEditText::attach(ZWindow& window) {
     const ZRectangle& b = getBounds();
     const long top = b.getTop() + b.getHeight() / 2 - 8;
     label->setBounds(ZRectangle(b.getLeft(), top, labelWidth, 16));
+    // A label wider than its width would wrap and lose its second line to the 16-pixel box: it
+    // takes the largest size, down to 8 points, at which it stays on one line.
+    ZText& labelText = label->getTextElement();
+    ZFont fitted;
+    fitted.copyFrom(labelText.getFont());
+    while (fitted.getSize() > 8 && fitted.getTextWidth(labelText.getText()) > labelWidth)
+        fitted.setSize(static_cast<std::int16_t>(fitted.getSize() - 1));
+    if (fitted.getSize() != labelText.getFont().getSize()) labelText.setFont(fitted);
     field->setBounds(
         ZRectangle(b.getLeft() + labelWidth + 4, top, b.getWidth() - labelWidth - 4, 16));
     label->attach(window);

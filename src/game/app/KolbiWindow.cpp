@@ -493,13 +493,19 @@ void KolbiWindow::drawStatusLine() {
     text.setFont(font);
     text.setColor(standardColors().yellow);
     text.setJustification(0);
+    // The boxes are 12 pixels high at y 468, less than a 9-point line (ascent and descent), and
+    // the window ends at 480: a line taller than the box moves up so that it ends at the window's
+    // bottom edge, and the descenders of "Expert Mode" are not cut off.
+    const std::int32_t line = font.getHeight();
+    const auto height = static_cast<std::int16_t>(line > 12 ? line : 12);
+    const auto top = static_cast<std::int16_t>(480 - height < 468 ? 480 - height : 468);
     ZString number;
     number.setInteger(levelNumber);
     text.setText(number);
-    text.drawWithMode(getBackground(), ZRectangle(620, 468, 20, 12), 1, false);
+    text.drawWithMode(getBackground(), ZRectangle(620, top, 20, height), 1, false);
     if (expertMode) {
         text.setText("Expert Mode");
-        text.drawWithMode(getBackground(), ZRectangle(16, 468, text.getSize().getWidth() + 16, 12),
-                          1, false);
+        text.drawWithMode(getBackground(),
+                          ZRectangle(16, top, text.getSize().getWidth() + 16, height), 1, false);
     }
 }

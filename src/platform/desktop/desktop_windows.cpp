@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "display.h"
+#include "host.h"
 #include "messages.h"
 #include "window_internal.h"
 
@@ -353,6 +354,20 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
     if (w != nullptr) {
         detail::paintFrame(*w);
         detail::markWindowArea(*w);
+        if (detail::isTopLevel(*w)) {
+            // The program's windows are all minimised (it switched away): so is the host window.
+            // One of them back on the display brings the host window back.
+            if (command == ShowCommand::Minimize) {
+                bool anyShown = false;
+                for (WindowHandle other : detail::windowOrder())
+                    if (Window* o = findWindow(other))
+                        anyShown =
+                            anyShown || (detail::isTopLevel(*o) && detail::isShownOnDisplay(*o));
+                if (!anyShown) minimizeHostWindow();
+            } else if (detail::isShownOnDisplay(*w)) {
+                restoreHostWindow();
+            }
+        }
     }
     return wasVisible;
 }

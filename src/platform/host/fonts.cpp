@@ -91,6 +91,20 @@ const std::string& defaultFamily(const char* generic) {
     return known.back().second;
 }
 
+const std::string& interfaceFamily() {
+    // The interface's pixel layouts (labels of 80 pixels, a status line 12 pixels high) were
+    // made for the narrow sans faces of the desktop they come from. A face with those metrics
+    // keeps every label whole; fontconfig's default sans (often a wider one) is the fallback.
+    static const std::string family = [] {
+        for (const char* candidate : {"Liberation Sans", "Arimo"}) {
+            std::string installed = installedFamily(candidate);
+            if (!installed.empty()) return installed;
+        }
+        return defaultFamily("sans-serif");
+    }();
+    return family;
+}
+
 // Face name -> the family that draws it; looked up once per distinct name and pitch.
 const std::string& resolveFace(const char* face, std::uint8_t pitchAndFamily) {
     static std::vector<std::pair<std::string, std::string>> known;
@@ -107,7 +121,10 @@ const std::string& resolveFace(const char* face, std::uint8_t pitchAndFamily) {
                                   ? "monospace"
                               : kind == fontpitch::FamilyRoman ? "serif"
                                                                : "sans-serif";
-        family = defaultFamily(generic);
+        // A sans face that is not here (the desktop's dialog faces among them) is drawn in the
+        // interface face.
+        family =
+            std::strcmp(generic, "sans-serif") == 0 ? interfaceFamily() : defaultFamily(generic);
     }
     known.emplace_back(std::move(key), std::move(family));
     return known.back().second;
@@ -169,7 +186,7 @@ FontDescription systemGuiFont() {
     font.weight = 400;
     font.charSet = 0;
     font.pitchAndFamily = fontpitch::Variable | fontpitch::FamilySwiss;
-    setFaceName(font, defaultFamily("sans-serif").c_str());
+    setFaceName(font, interfaceFamily().c_str());
     return font;
 }
 

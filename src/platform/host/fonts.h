@@ -50,7 +50,8 @@ FontDescription readFontDescription(const unsigned char in[fontDescriptionBytes]
 void setFaceName(FontDescription& font, const char* name);
 
 // The system's default GUI font as a Windows-style description at a 96-dpi display:
-// fontconfig's default sans-serif face (its family name, e.g. "DejaVu Sans"), height -11
+// the interface face (Liberation Sans when installed, else fontconfig's default sans-serif
+// face; its family name), height -11
 // (8 points at 96 dpi, the size of the Windows 95 dialog font), weight 400, ANSI character set,
 // variable pitch, swiss family.
 FontDescription systemGuiFont();

@@ -57,6 +57,9 @@ struct Host {
     double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
 
     bool fullScreen = false;
+    SDL_Rect windowed{0, 0, 0, 0};            // the window's place before full screen
+    int surfaceWidth = 0, surfaceHeight = 0;  // what the layout was made for
+    bool minimized = false;                   // by the program: the display is kept as it was
     bool focused = true;
     bool pumping = false;
 
@@ -118,6 +121,8 @@ void updateLayout() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(host.window, &ww, &wh);
     host.pixelsPerPoint = ww > 0 ? static_cast<double>(pw) / ww : 1.0;
+    host.surfaceWidth = pw;
+    host.surfaceHeight = ph;
     host.scale = std::max(1, std::min(pw / host.width, ph / host.height));
     host.offsetX = (pw - host.width * host.scale) / 2;
     host.offsetY = (ph - host.height * host.scale) / 2;
@@ -426,6 +431,13 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+            // Where no window manager keeps the minimum size, the window grows back to it: the
+            // whole display stays in view.
+            if (!host.fullScreen && (e.data1 < host.width || e.data2 < host.height))
+                SDL_SetWindowSize(host.window, std::max(e.data1, host.width),
+                                  std::max(e.data2, host.height));
+            updateLayout();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -502,6 +514,7 @@ bool backendChangeMode(int width, int height, int depth) {
     host.depth = depth;
     host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         kDesktop);
+    if (host.window != nullptr) SDL_SetWindowMinimumSize(host.window, width, height);
     updateLayout();
     markAll();
     return true;
@@ -626,7 +639,8 @@ void createHostWindow() {
         std::fprintf(stderr, "host: cannot open a window (%s)\n", SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(host.window, 160, 120);
+    // Never smaller than the display: all of it, the menu bar included, stays in view.
+    SDL_SetWindowMinimumSize(host.window, host.width, host.height);
     setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
@@ -800,10 +814,45 @@ bool isHostInteractive() {
 void setHostFullScreen(bool fullScreen) {
     if (host.fullScreen == fullScreen) return;
     host.fullScreen = fullScreen;
-    if (host.window != nullptr) {
-        SDL_SetWindowFullscreen(host.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        detail::updateLayout();
+    if (host.window == nullptr) return;
+    // Full screen is a borderless window over the whole screen, placed by the host itself: a
+    // full-screen request that no window manager carries out would leave SDL with a size the
+    // window does not have. The layout follows the window's real size (presentDisplay).
+    SDL_Window* w = host.window;
+    if (fullScreen) {
+        SDL_GetWindowPosition(w, &host.windowed.x, &host.windowed.y);
+        SDL_GetWindowSize(w, &host.windowed.w, &host.windowed.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) != 0) return;
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, screen.x, screen.y);
+        SDL_SetWindowSize(w, screen.w, screen.h);
+        SDL_RaiseWindow(w);
+    } else {
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, host.windowed.w, host.windowed.h);
+        SDL_SetWindowPosition(w, host.windowed.x, host.windowed.y);
     }
+    detail::updateLayout();
+}
+
+void minimizeHostWindow() {
+    if (!host.running || host.minimized) return;
+    host.minimized = true;
+    if (host.window != nullptr) SDL_MinimizeWindow(host.window);
+}
+
+void restoreHostWindow() {
+    if (!host.running || !host.minimized) return;
+    host.minimized = false;
+    if (host.window != nullptr && (SDL_GetWindowFlags(host.window) & SDL_WINDOW_MINIMIZED) != 0)
+        SDL_RestoreWindow(host.window);
+    host.wholeWindow = true;
+    detail::markAll();
+}
+
+bool isHostMinimized() {
+    return host.minimized;
 }
 
 bool isHostFullScreen() {
@@ -838,6 +887,27 @@ void setHostPumpHook(void (*hook)()) {
 void presentDisplay() {
     if (!host.running) return;
     host.presented.clear();
+    if (host.window != nullptr) {
+        // The window's surface is the drawable's real size: a change not yet announced by an
+        // event (full screen, a resize) redoes the layout before anything is shown.
+        SDL_Surface* surface = SDL_GetWindowSurface(host.window);
+        if (surface != nullptr &&
+            (surface->w != host.surfaceWidth || surface->h != host.surfaceHeight))
+            detail::updateLayout();
+    }
+    if (host.minimized) {
+        // The windows are minimised: the host window goes on showing the display as it was
+        // (where the desktop did not minimise it), also when it must be drawn again.
+        if (host.wholeWindow && host.window != nullptr) {
+            if (SDL_Surface* surface = SDL_GetWindowSurface(host.window)) {
+                detail::clearWindowSurface(surface);
+                detail::showArea(surface, makeRect(0, 0, host.width, host.height));
+                SDL_UpdateWindowSurface(host.window);
+            }
+        }
+        host.wholeWindow = false;
+        return;
+    }
     if (host.changed.empty() && !host.wholeWindow) return;
     for (const PixelRect& r : host.changed) detail::composeArea(r);
     host.presented.swap(host.changed);
@@ -867,8 +937,10 @@ void presentDisplay() {
 
 PixelView displayPixels() {
     if (!host.running) return {};
-    // Compose without taking the areas from the next present.
-    for (const PixelRect& r : host.changed) detail::composeArea(r);
+    // Compose without taking the areas from the next present (not while minimised: the
+    // display stays as it was shown).
+    if (!host.minimized)
+        for (const PixelRect& r : host.changed) detail::composeArea(r);
     return detail::displayView();
 }
 

@@ -38,6 +38,12 @@ bool isHostInteractive();
 void setHostCloseHandler(void (*handler)());
 void setHostFullScreen(bool fullScreen);
 bool isHostFullScreen();
+// The program has minimised every window it shows (switching away): the host window is
+// minimised as well. Until restoreHostWindow the display is not composed again, so where the
+// desktop refuses to minimise the host window it keeps showing what it showed.
+void minimizeHostWindow();
+void restoreHostWindow();
+bool isHostMinimized();
 
 // Reads pending host events into the input state (input.h) and the message queue. Called once
 // per pass of the program's loop (takeMessage) and in every idle pause (clock.h); harmless to
