@@ -1,6 +1,7 @@
 // The whole program played with a pad alone, through SDL's virtual joystick: the About box, the
 // menu bar, a level steered to the exit with the d-pad and with the stick, pause, giving up
 // the piece, the game-over picture, and a pad plugged in and out during play.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ TEST_F(PadPlay, APadAloneStartsTheGameFromTheMenusAndPlaysItToTheEnd) {
         ASSERT_TRUE(runUntil(pieceReady));
         platform::setVirtualPadStick(pad, 0, 30000);
         runFor(300);
+        if (const char* shot = std::getenv("KOLBI_PAD_PICTURE")) platform::writeDisplayImage(shot);
         tap(vk::PadStart);
         EXPECT_TRUE(gameWindow->isPaused());
         tap(vk::PadStart);

@@ -59,13 +59,13 @@ TEST_F(Menus, TheFileMenuShowsTheNextLevelAndItsFirstOpeningMakesTheRecord) {
         useMenu(0, {kEnterWorld}, &seen);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0], (Strings{"&Enter World", "Enter Level (1)", "Reset...", "",
-                                    "Preferences...", "", "Quit"}));
+                                    "Preferences...", "Best Results...", "", "Quit"}));
         EXPECT_EQ(seen[1], (Strings{"Metallic", "Wood", "Marble", "Maya", "1994", "Underwater",
                                     "Stonehenge", "Solaris", "Chess", "Black", "", "My Levels"}));
         EXPECT_EQ(progressRecord(), hexBytes("00 00"));
         // Every command is enabled on the title; no item has a shortcut.
         KolbiFileMenu& file = fileMenu();
-        for (std::int32_t item : {1, 2, 3, 5, 7}) EXPECT_TRUE(file.isItemEnabled(item)) << item;
+        for (std::int32_t item : {1, 2, 3, 5, 6, 8}) EXPECT_TRUE(file.isItemEnabled(item)) << item;
         for (std::int32_t item = 1; item <= 10; ++item)
             EXPECT_TRUE(file.getWorldMenu()->isItemEnabled(item));
         EXPECT_FALSE(gameWindow->isPlaying());
@@ -221,10 +221,10 @@ TEST_F(Menus, CommandsThatArriveDuringAGameAreIgnored) {
         EXPECT_EQ(progressRecord(), hexBytes("00 05"));
         // And the menu's items are greyed should it open.
         gMenuManager->updateMenus();
-        for (std::int32_t item : {1, 2, 3, 5, 7}) EXPECT_FALSE(file.isItemEnabled(item)) << item;
+        for (std::int32_t item : {1, 2, 3, 5, 6, 8}) EXPECT_FALSE(file.isItemEnabled(item)) << item;
         endGame();
         // On the title they come back, with the next level's number.
         EXPECT_EQ(fileMenuTexts().at(kEnterLevel), "Enter Level (6)");
-        for (std::int32_t item : {1, 2, 3, 5, 7}) EXPECT_TRUE(file.isItemEnabled(item)) << item;
+        for (std::int32_t item : {1, 2, 3, 5, 6, 8}) EXPECT_TRUE(file.isItemEnabled(item)) << item;
     });
 }

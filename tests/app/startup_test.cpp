@@ -349,7 +349,7 @@ TEST_F(StartUp, QuitClosesTheGameWindowAndEndsTheRun) {
     bool after = false;
     ScriptedKolbi& app = runProgram([&] {
         closeAboutBox();
-        useMenu(0, {6});
+        useMenu(0, {7});
         EXPECT_EQ(gameWindow, nullptr);
         after = true;
     });

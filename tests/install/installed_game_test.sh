@@ -144,6 +144,9 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 grep -i 'could not\|warning box\|error box' "$work/game.log" && fail "the game reported a failure"
 [ -z "$(find "$tree" -newer "$work/before-play")" ] || fail "the game wrote into its install"
-[ "$(ls -A "$player_home/data/kolbi" | tr '\n' ' ')" = "LEVL.DAT PREFS.DAT " ] ||
+# The best results record: its header and the one result of level 1.
+[ "$(head -c 8 "$player_home/data/kolbi/BEST.DAT" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = \
+  "4b42535400010001" ] || fail "the best results record holds level 1's result"
+[ "$(ls -A "$player_home/data/kolbi" | tr '\n' ' ')" = "BEST.DAT LEVL.DAT PREFS.DAT " ] ||
   fail "the player's folder holds $(ls -A "$player_home/data/kolbi")"
 echo "installed game: all checks passed"

@@ -69,8 +69,11 @@ void KolbiWindow::startGame() {
     refillEnergy();
     lives = kStartLives;
     hideMenuBar();
+    bestResults.read();
+    newBestShown = false;
     readCurrentLevel();
     level->buildLevel();
+    startLevelClock();
     inputTimer.start(kInputInterval);
     resetInput();
 }
@@ -140,9 +143,12 @@ void KolbiWindow::doLifeLost() {
     readCurrentLevel();
     refillEnergy();
     level->buildLevel();
+    startLevelClock();
 }
 
 void KolbiWindow::doLevelDone() {
+    // A level text has no place in the best results of the game's levels.
+    if (!playingLevelFile) keepResult();
     level->unloadLevel();
     if (playingLevelFile) {
         // The player's own levels: the next one, lives and energy carried over, or the title
@@ -154,6 +160,7 @@ void KolbiWindow::doLevelDone() {
             levelNumber = levelFile.artLevel;
             readCurrentLevel();
             level->buildLevel();
+            startLevelClock();
             resetInput();
             return;
         }
@@ -166,6 +173,7 @@ void KolbiWindow::doLevelDone() {
         // Lives and energy carry over; a new world's tiles come with the read.
         level->readLevel(levelNumber);
         level->buildLevel();
+        startLevelClock();
         resetInput();
         return;
     }
@@ -211,6 +219,7 @@ void KolbiWindow::endWithWords(const char* words) {
 void KolbiWindow::doGameOver() {
     inputTimer.stop();
     setPlaying(false);
+    newBestShown = false;
     level->unloadLevel();
     showGameOverScreen();
     if (gSoundManager != nullptr) gSoundManager->stopAll();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "BestResultsDialog.h"
 #include "KolbiProgress.h"
 #include "KolbiWindow.h"
 #include "PrefsDialog.h"
@@ -45,6 +46,7 @@ KolbiFileMenu::KolbiFileMenu() : worldMenu(nullptr) {
     appendItem("Reset...", 0, 0, nullptr);
     appendSeparator();
     appendItem("Preferences...", 0, 0, nullptr);
+    appendItem("Best Results...", 0, 0, nullptr);
     appendSeparator();
     appendItem("Quit", 0, 0, nullptr);
 }
@@ -52,8 +54,8 @@ KolbiFileMenu::KolbiFileMenu() : worldMenu(nullptr) {
 KolbiFileMenu::~KolbiFileMenu() = default;
 
 void KolbiFileMenu::updateItems() {
-    static constexpr std::int32_t kCommands[] = {EnterWorldItem, EnterLevelItem, ResetItem,
-                                                 PreferencesItem, QuitItem};
+    static constexpr std::int32_t kCommands[] = {EnterWorldItem,  EnterLevelItem,  ResetItem,
+                                                 PreferencesItem, BestResultsItem, QuitItem};
     if (gameInProgress()) {
         for (std::int32_t item : kCommands) disableItem(item);
         return;
@@ -79,6 +81,9 @@ void KolbiFileMenu::doMenuItem(std::int32_t item) {
             break;
         case PreferencesItem:
             (new PrefsDialog())->open();
+            break;
+        case BestResultsItem:
+            (new BestResultsDialog())->open();
             break;
         case QuitItem:
             if (gameWindow != nullptr) gameWindow->close();

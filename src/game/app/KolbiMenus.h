@@ -15,7 +15,8 @@ class KolbiFileMenu : public ZMenu {
         EnterLevelItem = 2,
         ResetItem = 3,
         PreferencesItem = 5,
-        QuitItem = 7,
+        BestResultsItem = 6,
+        QuitItem = 8,
     };
 
     // Titled "File"; makes the world menu and appends the items in order.

@@ -94,7 +94,16 @@ KolbiWindow::KolbiWindow()
       steerSkip(0),
       playingLevelFile(false),
       chainIndex(0),
-      chainRecorded(false) {
+      chainRecorded(false),
+
+      levelStart(0),
+      pausedTime(0),
+      pauseStart(0),
+      finishTime(0),
+      finishEnergy(0),
+      newBestShown(false),
+      newBestSaved(false),
+      newBestUnder(nullptr) {
     // A 640 x 480 frame in the middle of the screen, without caption.
     ZRectangle screen(0, 0, kWindowWidth, kWindowHeight);
     if (gMachine != nullptr) gMachine->getScreenRect(screen);
@@ -162,6 +171,7 @@ KolbiWindow::~KolbiWindow() {
     pieceLayer = unassign(pieceLayer);
     lifeIcon = unassign(lifeIcon);
     energyBar = unassign(energyBar);
+    newBestUnder = unassign(newBestUnder);
     for (ZSound*& sound : sounds) {
         if (sound != nullptr && sound->isPlaying()) sound->stop(true);
         sound = unassign(sound);
@@ -191,6 +201,7 @@ void KolbiWindow::drawContent() {
 void KolbiWindow::doIdle() {
     if (watcher != nullptr && watcher->playTick(*this)) return;
     if (!playing || paused) return;
+    tickNewBest();
     if (KolbiSprite* piece = livePiece()) {
         if (inputTimer.hasExpired()) {
             if (piece->isSteerable()) {
@@ -272,11 +283,13 @@ void KolbiWindow::hideMouse() {
 }
 
 void KolbiWindow::pauseGame() {
+    if (!paused) clockPaused();
     paused = true;
     showMouse();
 }
 
 void KolbiWindow::resumeGame() {
+    if (paused) clockResumed();
     paused = false;
     hideMouse();
 }
@@ -366,6 +379,7 @@ void KolbiWindow::checkAction() {
 // --- Requests ---------------------------------------------------------------------------------
 
 void KolbiWindow::signalLevelDone() {
+    noteFinish();
     levelDonePending = true;
     lifeLostPending = false;
     leavePending = false;
@@ -508,4 +522,5 @@ void KolbiWindow::drawStatusLine() {
         text.drawWithMode(getBackground(),
                           ZRectangle(16, top, text.getSize().getWidth() + 16, height), 1, false);
     }
+    drawBestStatus();
 }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "KolbiBestResults.h"
 #include "KolbiLevelText.h"
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
 #include "TileRules.h"
 #include "ZPoint.h"
 #include "ZSpriteWindow.h"
+#include "ZString.h"
 #include "ZTimer.h"
 
 class KolbiLevel;
@@ -89,6 +91,14 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void checkAction();
     void pauseGame();
     void resumeGame();
+
+    // --- Best results ------------------------------------------------------------------------
+    // Milliseconds since the piece entered the level, pauses left out.
+    std::uint32_t levelClock() const;
+    const KolbiBestResults& getBestResults() const { return bestResults; }
+    // The "New best" moment after a level finished faster than ever: its text while it lasts.
+    bool isNewBestShown() const { return newBestShown; }
+    const ZString& getNewBestText() const { return newBestText; }
 
     // --- Game flow ---------------------------------------------------------------------------
     // The watcher of the games in this window (not owned; none: nullptr).
@@ -165,6 +175,22 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // The cursor shown or hidden once, whatever was asked before (the platform counts).
     static void showMouse();
     static void hideMouse();
+    // The results of the mode the game is set to.
+    KolbiBestResults::Mode bestMode() const;
+    // The level clock: started when the piece has entered, stopped while paused.
+    void startLevelClock();
+    void clockPaused();
+    void clockResumed();
+    // The piece reached the exit: its time and the energy left.
+    void noteFinish();
+    // The finished level's result into the record; a better time is shown for a moment.
+    void keepResult();
+    void drawNewBest(ZGDevice& device);
+    // The level's best time on the status line, and the moment carried onto the next level.
+    void drawBestStatus();
+    // The moment over: what lay under its line put back.
+    void endNewBest();
+    void tickNewBest();
     // A game begins or ends: the pads type the game's keys while it runs.
     void setPlaying(bool flag);
     // The game-over picture and its wait (spoken title or a click, a key or 5 s).
@@ -212,6 +238,18 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     std::size_t chainIndex;
     bool chainRecorded;
     KolbiGameWatcher* watcher = nullptr;
+    // Best results (the record of the levels played, the level clock, the "New best" moment).
+    KolbiBestResults bestResults;
+    std::uint32_t levelStart;
+    std::uint32_t pausedTime;
+    std::uint32_t pauseStart;
+    std::uint32_t finishTime;
+    std::int32_t finishEnergy;
+    ZString newBestText;
+    ZTimer newBestTimer;
+    bool newBestShown;
+    bool newBestSaved;  // what lies under the line is in newBestUnder
+    ZBitMap* newBestUnder;
 };
 
 // The one game window, kept by the application's start-up (and by tests); null before.

@@ -1,7 +1,7 @@
-// Virtual pads, for tests and demonstrations: each is a pad plugged in as far as the program can
-// tell, made with SDL's virtual joystick, so its buttons and stick take the real path (SDL's
-// controller events, read by the host's pump) and the program meets them as it meets a real
-// pad. Needs the host running (host.h); a change arrives at the next pump.
+// Virtual pads, for the tests: each is a pad plugged in as far as the program can tell, made with
+// SDL's virtual joystick, so its buttons and stick take the real path (SDL's controller events,
+// read by the host's pump) and the program meets them as it meets a real pad. Needs the host
+// running (host.h); a change arrives at the next pump. Only test programs see this header.
 #pragma once
 
 namespace platform {
