@@ -2,7 +2,6 @@
 #include "level_text.h"
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 namespace leveltext {
@@ -139,16 +138,6 @@ int levelNumberOfFileName(const std::string& file) {
         number = number * 10 + (c - '0');
     }
     return number >= 1 && number <= 100 ? number : 0;
-}
-
-bool readTextFile(const std::string& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    text = content.str();
-    return true;
 }
 
 }  // namespace leveltext

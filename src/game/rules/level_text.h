@@ -55,7 +55,4 @@ bool parseLevel(const std::string& file, const std::string& text, Level& level,
 // digits followed by ".txt" or the number is outside 1..100.
 int levelNumberOfFileName(const std::string& file);
 
-// Reads a whole file into `text`; false when it cannot be read.
-bool readTextFile(const std::string& file, std::string& text);
-
 }  // namespace leveltext
