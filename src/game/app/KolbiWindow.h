@@ -188,6 +188,9 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void drawNewBest(ZGDevice& device);
     // The level's best time on the status line, and the moment carried onto the next level.
     void drawBestStatus();
+    // A column of the plain shading of the strip below the board (left of the key hints), which
+    // stretched covers what the strip's picture shows elsewhere.
+    static const ZRectangle& plainStripColumn();
     // The moment over: what lay under its line put back.
     void endNewBest();
     void tickNewBest();

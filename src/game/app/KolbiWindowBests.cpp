@@ -10,9 +10,8 @@
 
 namespace {
 // The "New best" line: for a moment over the key hints in the middle of the strip below the
-// board, on the strip's own shading (a column of it left of the hints, stretched).
+// board, on the strip's own shading (plainStripColumn, stretched).
 const ZRectangle kNewBestBox(166, 464, 308, 16);
-const ZRectangle kPlainStripColumn(150, 464, 1, 16);
 constexpr std::uint32_t kNewBestMoment = 2500;  // ms
 // The level's best time, right-aligned between the hints and the level's label.
 const ZRectangle kBestTimeBox(476, 468, 104, 12);
@@ -74,7 +73,7 @@ void KolbiWindow::keepResult() {
 }
 
 void KolbiWindow::drawNewBest(ZGDevice& device) {
-    getBackground().copyTo(device, kPlainStripColumn, kNewBestBox);
+    getBackground().copyTo(device, plainStripColumn(), kNewBestBox);
     ZText text;
     setUpStatusText(text, true);
     text.setJustification(1);
