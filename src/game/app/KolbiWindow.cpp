@@ -92,6 +92,10 @@ KolbiWindow::KolbiWindow()
       lowEnergyWarned(false),
       arrowKeys(0),
       steerSkip(0),
+      playingLevelFile(false),
+      chainIndex(0),
+      chainRecorded(false),
+
       levelStart(0),
       pausedTime(0),
       pauseStart(0),
