@@ -53,8 +53,12 @@ struct Host {
     bool wholeWindow = true;           // the host window needs clearing (bars included)
 
     int scale = 1;
-    int offsetX = 0, offsetY = 0;  // of the display in the window surface, pixels
-    double pixelsPerPoint = 1.0;   // window surface pixels per window coordinate
+    // On a screen smaller than the display: the display shown shrunk by `zoom` (< 1) to fit.
+    bool shrunk = false;
+    double zoom = 1;  // window surface pixels per display pixel (scale, or less)
+    int minimumWidth = 640, minimumHeight = 480;  // the window's least size
+    int offsetX = 0, offsetY = 0;                 // of the display in the window surface, pixels
+    double pixelsPerPoint = 1.0;                  // window surface pixels per window coordinate
 
     bool fullScreen = false;
     SDL_Rect windowed{0, 0, 0, 0};            // the window's place before full screen
@@ -111,6 +115,8 @@ void markAll() {
 
 // --- Presenting in the host window ----------------------------------------------------------
 
+void setMinimumWindowSize();
+
 void updateLayout() {
     if (host.window == nullptr) {
         host.scale = 1;
@@ -125,15 +131,71 @@ void updateLayout() {
     host.pixelsPerPoint = ww > 0 ? static_cast<double>(pw) / ww : 1.0;
     host.surfaceWidth = pw;
     host.surfaceHeight = ph;
-    host.scale = std::max(1, std::min(pw / host.width, ph / host.height));
-    host.offsetX = (pw - host.width * host.scale) / 2;
-    host.offsetY = (ph - host.height * host.scale) / 2;
+    host.shrunk = pw < host.width || ph < host.height;
+    if (host.shrunk) {
+        host.scale = 1;
+        host.zoom =
+            std::min(static_cast<double>(pw) / host.width, static_cast<double>(ph) / host.height);
+        host.offsetX = (pw - static_cast<int>(host.width * host.zoom)) / 2;
+        host.offsetY = (ph - static_cast<int>(host.height * host.zoom)) / 2;
+    } else {
+        host.scale = std::max(1, std::min(pw / host.width, ph / host.height));
+        host.zoom = host.scale;
+        host.offsetX = (pw - host.width * host.scale) / 2;
+        host.offsetY = (ph - host.height * host.scale) / 2;
+    }
     host.wholeWindow = true;
     markAll();
 }
 
+// The display shrunk into a window surface smaller than it: each surface pixel shows the display
+// pixel under its centre (the same rule for every area, so areas meet without seams). Thin lines
+// may fall out, but all of the game stays in view and answers the pointer where it is shown.
+SDL_Rect showShrunkArea(SDL_Surface* surface, const PixelRect& area) {
+    const double z = host.zoom;
+    const int left = host.offsetX + static_cast<int>(std::floor(area.left * z));
+    const int top = host.offsetY + static_cast<int>(std::floor(area.top * z));
+    const int right = host.offsetX + static_cast<int>(std::ceil((area.left + area.width) * z));
+    const int bottom = host.offsetY + static_cast<int>(std::ceil((area.top + area.height) * z));
+    SDL_Rect target{left, top, right - left, bottom - top};
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&target, &clip, &visible)) return SDL_Rect{0, 0, 0, 0};
+    const bool direct =
+        surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+        surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+    if (!direct) {
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(host.display.data(), host.width, host.height, 32,
+                                               host.width * 4, SDL_PIXELFORMAT_RGB888);
+        if (view != nullptr) {
+            SDL_Rect from{area.left, area.top, area.width, area.height};
+            SDL_BlitScaled(view, &from, surface, &target);
+            SDL_FreeSurface(view);
+        }
+        return visible;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const Pixel alpha = surface->format->Amask != 0 ? 0xFF000000u : 0;
+    auto* base = static_cast<unsigned char*>(surface->pixels);
+    for (int sy = visible.y; sy < visible.y + visible.h; ++sy) {
+        const int dy =
+            std::clamp(static_cast<int>((sy - host.offsetY + 0.5) / z), 0, host.height - 1);
+        const Pixel* from = displayView().row(dy);
+        auto* to = reinterpret_cast<Pixel*>(base + static_cast<long>(sy) * surface->pitch);
+        for (int sx = visible.x; sx < visible.x + visible.w; ++sx) {
+            const int dx =
+                std::clamp(static_cast<int>((sx - host.offsetX + 0.5) / z), 0, host.width - 1);
+            to[sx] = from[dx] | alpha;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return visible;
+}
+
 // Copies one display area into the window surface, scaled. Answers the surface rectangle.
 SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
+    if (host.shrunk) return showShrunkArea(surface, area);
     int s = host.scale;
     SDL_Rect target{host.offsetX + area.left * s, host.offsetY + area.top * s, area.width * s,
                     area.height * s};
@@ -226,8 +288,8 @@ void applyCursor() {
 }
 
 void displayToWindow(int x, int y, int* wx, int* wy) {
-    double px = host.offsetX + (x + 0.5) * host.scale;
-    double py = host.offsetY + (y + 0.5) * host.scale;
+    double px = host.offsetX + (x + 0.5) * host.zoom;
+    double py = host.offsetY + (y + 0.5) * host.zoom;
     *wx = static_cast<int>(px / host.pixelsPerPoint);
     *wy = static_cast<int>(py / host.pixelsPerPoint);
 }
@@ -235,8 +297,8 @@ void displayToWindow(int x, int y, int* wx, int* wy) {
 void windowToDisplay(int wx, int wy, int* x, int* y) {
     double px = wx * host.pixelsPerPoint - host.offsetX;
     double py = wy * host.pixelsPerPoint - host.offsetY;
-    *x = std::clamp(static_cast<int>(std::floor(px / host.scale)), 0, host.width - 1);
-    *y = std::clamp(static_cast<int>(std::floor(py / host.scale)), 0, host.height - 1);
+    *x = std::clamp(static_cast<int>(std::floor(px / host.zoom)), 0, host.width - 1);
+    *y = std::clamp(static_cast<int>(std::floor(py / host.zoom)), 0, host.height - 1);
 }
 
 void pointerWarped(int x, int y) {
@@ -393,9 +455,9 @@ void handleKey(const SDL_KeyboardEvent& e) {
 void handleMotion(const SDL_MouseMotionEvent& e) {
     int x = 0, y = 0;
     if (host.relative) {
-        host.relativeX = std::clamp(host.relativeX + e.xrel * host.pixelsPerPoint / host.scale, 0.0,
+        host.relativeX = std::clamp(host.relativeX + e.xrel * host.pixelsPerPoint / host.zoom, 0.0,
                                     host.width - 1.0);
-        host.relativeY = std::clamp(host.relativeY + e.yrel * host.pixelsPerPoint / host.scale, 0.0,
+        host.relativeY = std::clamp(host.relativeY + e.yrel * host.pixelsPerPoint / host.zoom, 0.0,
                                     host.height - 1.0);
         x = static_cast<int>(host.relativeX);
         y = static_cast<int>(host.relativeY);
@@ -435,9 +497,9 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_RESIZED:
             // Where no window manager keeps the minimum size, the window grows back to it: the
             // whole display stays in view.
-            if (!host.fullScreen && (e.data1 < host.width || e.data2 < host.height))
-                SDL_SetWindowSize(host.window, std::max(e.data1, host.width),
-                                  std::max(e.data2, host.height));
+            if (!host.fullScreen && (e.data1 < host.minimumWidth || e.data2 < host.minimumHeight))
+                SDL_SetWindowSize(host.window, std::max(e.data1, host.minimumWidth),
+                                  std::max(e.data2, host.minimumHeight));
             updateLayout();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -516,7 +578,7 @@ bool backendChangeMode(int width, int height, int depth) {
     host.depth = depth;
     host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         kDesktop);
-    if (host.window != nullptr) SDL_SetWindowMinimumSize(host.window, width, height);
+    if (host.window != nullptr) setMinimumWindowSize();
     updateLayout();
     markAll();
     return true;
@@ -628,6 +690,25 @@ bool startVideo() {
     return SDL_VideoInit("dummy") == 0;
 }
 
+// The window's least size: the display's, or on a screen too small for it the largest that fits
+// the screen's usable area (the display is then shown shrunk).
+void setMinimumWindowSize() {
+    host.minimumWidth = host.width;
+    host.minimumHeight = host.height;
+    SDL_Rect usable;
+    const int screen = host.window != nullptr ? SDL_GetWindowDisplayIndex(host.window) : 0;
+    // Room is left for the window's title bar, as for the scale of a large screen.
+    if (host.interactive && SDL_GetDisplayUsableBounds(std::max(0, screen), &usable) == 0 &&
+        usable.w > 0 && usable.h > 80 && (usable.w < host.width || usable.h - 40 < host.height)) {
+        const double fit = std::min(static_cast<double>(usable.w) / host.width,
+                                    static_cast<double>(usable.h - 40) / host.height);
+        host.minimumWidth = std::max(1, static_cast<int>(host.width * fit));
+        host.minimumHeight = std::max(1, static_cast<int>(host.height * fit));
+    }
+    if (host.window != nullptr)
+        SDL_SetWindowMinimumSize(host.window, host.minimumWidth, host.minimumHeight);
+}
+
 void createHostWindow() {
     // The window surface without the default OpenGL detour: about a tenth of the CPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -635,15 +716,19 @@ void createHostWindow() {
     SDL_Rect usable;
     if (host.interactive && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w / host.width, (usable.h - 40) / host.height));
-    host.window = SDL_CreateWindow(host.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, host.width * scale, host.height * scale,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    setMinimumWindowSize();
+    const bool fits = host.minimumWidth == host.width && host.minimumHeight == host.height;
+    host.window = SDL_CreateWindow(
+        host.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        fits ? host.width * scale : host.minimumWidth,
+        fits ? host.height * scale : host.minimumHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (host.window == nullptr) {
         std::fprintf(stderr, "host: cannot open a window (%s)\n", SDL_GetError());
         return;
     }
-    // Never smaller than the display: all of it, the menu bar included, stays in view.
-    SDL_SetWindowMinimumSize(host.window, host.width, host.height);
+    // Never smaller than the display (or than fits the screen): all of it, the menu bar
+    // included, stays in view.
+    setMinimumWindowSize();
     setHostIcon(host.window);
     host.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     host.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
@@ -1018,8 +1103,8 @@ void injectPointerMove(int x, int y) {
     getPointerPosition(&px, &py);
     e.motion.x = wx;
     e.motion.y = wy;
-    e.motion.xrel = (x - px) * host.scale;
-    e.motion.yrel = (y - py) * host.scale;
+    e.motion.xrel = static_cast<int>(std::lround((x - px) * host.zoom));
+    e.motion.yrel = static_cast<int>(std::lround((y - py) * host.zoom));
     detail::pushEvent(e);
 }
 
