@@ -12,6 +12,11 @@
 // - the left stick as a steering vector (padSteering).
 // A press that arrives while the host window has no keyboard focus is ignored (its release is
 // not). Removing a pad releases what it held.
+//
+// The pads are read at every pump of the host's events, and every 25 ms while the program waits
+// for events with a pad connected: a press where nothing on screen moves is seen within 25 ms
+// (while something moves, at the next frame). Each read costs a wake-up, so the interval is the
+// price of a pad left plugged in; without one the waits block until input comes or work is due.
 #pragma once
 
 namespace platform {
