@@ -7,14 +7,16 @@
 // The platform has no component system to initialise, so there is nothing to warn about before
 // the application runs.
 //
-// Recorded input: `--record FILE` writes the first level played as a tape, `--replay FILE`
-// plays a tape in the game (`--speed N`: N times as fast) and answers how it ended; both run on
-// the simulated clock, kept at the player's pace.
+// `--level FILE` plays one level text of the player's own (the format of the game's levels),
+// then the title. Recorded input: `--record FILE` writes the first level played as a tape,
+// `--replay FILE` plays a tape in the game (`--speed N`: N times as fast) and answers how it
+// ended; both run on the simulated clock, kept at the player's pace.
 #include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "KolbiApplication.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiTape.h"
 #include "clock.h"
 #include "command_line.h"
@@ -27,6 +29,7 @@
 namespace {
 std::string chosenDataFolder;
 bool startFullScreen = false;
+std::string levelFile;
 std::string recordTo;
 std::string replayFrom;
 double replaySpeed = 1;
@@ -47,6 +50,11 @@ bool takeFullScreen(const char*, std::string*) {
 
 bool takeWindow(const char*, std::string*) {
     startFullScreen = false;
+    return true;
+}
+
+bool takeLevel(const char* file, std::string*) {
+    levelFile = platform::absoluteCommandLinePath(file);
     return true;
 }
 
@@ -77,6 +85,8 @@ constexpr platform::CommandOption kOptions[] = {
      takeDataFolder},
     {"--fullscreen", nullptr, "start on the whole screen", takeFullScreen},
     {"--window", nullptr, "start in a window (the default; Alt+Enter or F11 switches)", takeWindow},
+    {"--level", "FILE", "play the level text FILE (as the game's levels/), then the title",
+     takeLevel},
     {"--record", "FILE", "write the first level played as a tape to FILE", takeRecord},
     {"--replay", "FILE", "play the tape FILE in the game and say how it ended", takeReplay},
     {"--speed", "N", "replay N times as fast", takeSpeed},
@@ -91,6 +101,12 @@ int main(int argc, char** argv) {
     if (exitCode >= 0) return exitCode;
     if (!recordTo.empty() && !replayFrom.empty()) {
         platform::writeProgramMessage("kolbi", "--record and --replay do not go together\n" +
+                                                   platform::commandUsage(commandLine));
+        return 2;
+    }
+    // A tape holds one of the game's levels: it neither records nor replays a level text.
+    if (!levelFile.empty() && (!recordTo.empty() || !replayFrom.empty())) {
+        platform::writeProgramMessage("kolbi", "--level goes with neither --record nor --replay\n" +
                                                    platform::commandUsage(commandLine));
         return 2;
     }
@@ -111,6 +127,8 @@ int main(int argc, char** argv) {
         platform::findDataFolder(chosenDataFolder, "KOLBI_DATA", {"Data", "../share/kolbi"}));
     // Progress and preferences are the user's own, kept apart from the game's data.
     platform::setVolumeFolder(platform::kUserVolume, platform::userDataFolder("kolbi"));
+    // So are the player's own levels, in its folder "levels".
+    KolbiOwnLevels::setUserFolder(platform::userDataFolder("kolbi"));
 
     std::string failure;
     if (!platform::startHostOnDisplay("Kolbi!", &failure)) {
@@ -125,6 +143,7 @@ int main(int argc, char** argv) {
     auto* application = new KolbiApplication();
     application->setName("Kolbi!");
     application->setIconID(KolbiApplication::kIconID);
+    if (!levelFile.empty()) application->setLevelFile(levelFile.c_str());
     if (!recordTo.empty()) application->recordTapeTo(recordTo);
     if (!replayFrom.empty()) application->replayTape(&tape);
     application->run();

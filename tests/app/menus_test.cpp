@@ -5,6 +5,7 @@
 
 #include "KolbiApplication.h"
 #include "KolbiMenus.h"
+#include "KolbiOwnLevels.h"
 #include "PrefsDialog.h"
 #include "ZButton.h"
 #include "ZCheckBox.h"
@@ -36,6 +37,8 @@ void postCommand(ZMenu& menu, std::int32_t item) {
 
 // The File menu's items, counted from 0.
 constexpr int kEnterWorld = 0, kEnterLevel = 1, kReset = 2, kPreferences = 4;
+// The world menu's "My Levels", after the ten worlds and a separator.
+constexpr int kMyLevelsPosition = 11;
 }  // namespace
 
 class Menus : public AppTest {
@@ -58,7 +61,7 @@ TEST_F(Menus, TheFileMenuShowsTheNextLevelAndItsFirstOpeningMakesTheRecord) {
         EXPECT_EQ(seen[0], (Strings{"&Enter World", "Enter Level (1)", "Reset...", "",
                                     "Preferences...", "Best Results...", "", "Quit"}));
         EXPECT_EQ(seen[1], (Strings{"Metallic", "Wood", "Marble", "Maya", "1994", "Underwater",
-                                    "Stonehenge", "Solaris", "Chess", "Black"}));
+                                    "Stonehenge", "Solaris", "Chess", "Black", "", "My Levels"}));
         EXPECT_EQ(progressRecord(), hexBytes("00 00"));
         // Every command is enabled on the title; no item has a shortcut.
         KolbiFileMenu& file = fileMenu();
@@ -131,6 +134,30 @@ TEST_F(Menus, EachWorldStartsAtItsFirstLevelWhateverWasReached) {
         }
         EXPECT_EQ(progressRecord(), hexBytes("00 32"));
     });
+}
+
+TEST_F(Menus, MyLevelsPlaysThePlayersOwnLevelsOrSaysWhereTheyGo) {
+    KolbiOwnLevels::setUserFolder(folder.at("user"));
+    writeProgress(hexBytes("00 32"));
+    startProgram([&] {
+        // None yet: a note that names the folder, and no game.
+        std::string note;
+        answerNextAlert(vk::Return, "\r", &note);
+        useMenu(0, {kEnterWorld, kMyLevelsPosition});
+        EXPECT_NE(note.find(folder.at("user/levels")), std::string::npos) << note;
+        EXPECT_FALSE(gameWindow->isPlaying());
+
+        std::string text = "; Mine\n";
+        for (int y = 0; y < kBoardRows; ++y)
+            text += y == 6 ? "##SX################\n" : "####################\n";
+        folder.writeBytes("user/levels/021.txt", text);
+        useMenu(0, {kEnterWorld, kMyLevelsPosition});
+        EXPECT_TRUE(gameWindow->isPlayingLevelFile());
+        EXPECT_EQ(gameWindow->getCurrentWorld(), 3);
+        endGame();
+        EXPECT_EQ(progressRecord(), hexBytes("00 32"));
+    });
+    KolbiOwnLevels::setUserFolder("");
 }
 
 TEST_F(Menus, ResetAsksAndOnlyOkForgetsTheProgress) {

@@ -1,11 +1,23 @@
 // Reading the level texts with the format's and the game's rules.
 #include "level_source.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "level_rules.h"
 
 namespace leveltext {
+
+bool readTextFile(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return false;
+    text = content.str();
+    return true;
+}
 
 bool loadLevel(const std::string& file, Level& level, std::vector<Problem>& problems) {
     std::string text;

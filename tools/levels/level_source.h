@@ -8,6 +8,9 @@
 
 namespace leveltext {
 
+// Reads a whole file into `text`; false when it cannot be read.
+bool readTextFile(const std::string& file, std::string& text);
+
 // Reads, parses and checks one level text. Returns false, with the problems appended, when the
 // file cannot be read, breaks the format or breaks a rule of the game.
 bool loadLevel(const std::string& file, Level& level, std::vector<Problem>& problems);

@@ -103,6 +103,7 @@ void KolbiApplication::doStartup() {
     // Clicks and keys given while the title was being prepared do not count.
     flushInput();
 
+    if (levelFile.getLength() > 0 && gameWindow->startLevelFile(levelFile)) return;
     doAboutItem();
 }
 

@@ -9,6 +9,7 @@
 
 #include "ZApplication.h"
 #include "ZRectangle.h"
+#include "ZString.h"
 
 class KolbiTape;
 class KolbiTapePlayer;
@@ -31,7 +32,9 @@ class KolbiApplication : public ZApplication {
     void doAboutItem() override;
     // The two help pictures, each until a click or a key, then the title again.
     void doHelpItem() override;
-    // The checks, the display, the menu bar, the game window, the title and the About dialog.
+    // The checks, the display, the menu bar, the game window, the title and the About dialog;
+    // with a level file given, that level is played instead of the About dialog (and the About
+    // dialog opens when it cannot be played).
     void doStartup() override;
     // The colour depth and the screen as they were found at start-up.
     void doShutdown() override;
@@ -61,6 +64,10 @@ class KolbiApplication : public ZApplication {
     const ZRectangle& getSavedScreenRect() const { return savedScreenRect; }
     std::int16_t getSavedDepth() const { return savedDepth; }
 
+    // A level text to play at start-up (kolbi --level FILE): a framework path or an absolute
+    // system path; empty for none.
+    void setLevelFile(const ZString& path) { levelFile = path; }
+
   private:
     void checkDataFolder();
     void checkPlatform();
@@ -74,6 +81,7 @@ class KolbiApplication : public ZApplication {
     // The bar and the backdrop are held by the windows that carry them; these are for asking.
     ZMenuBar* menuBar;
     ZBackDropWindow* backDrop;
+    ZString levelFile;
 
     std::string tapePath;
     const KolbiTape* tapeToReplay = nullptr;

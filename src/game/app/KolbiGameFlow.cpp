@@ -3,8 +3,10 @@
 #include "FullScreenPictures.h"
 #include "GameAlert.h"
 #include "KolbiLevel.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiProgress.h"
 #include "KolbiWindow.h"
+#include "ZAlert.h"
 #include "ZApplication.h"
 #include "ZFont.h"
 #include "ZGamepad.h"
@@ -13,6 +15,7 @@
 #include "ZMouse.h"
 #include "ZPath.h"
 #include "ZPicture.h"
+#include "ZReport.h"
 #include "ZSound.h"
 #include "ZSoundManager.h"
 #include "ZStandardColors.h"
@@ -70,11 +73,54 @@ void KolbiWindow::startGame() {
     lives = kStartLives;
     hideMenuBar();
     bestResults.read();
+    if (playingLevelFile && chainRecorded) ownBests.read();
     newBestShown = false;
     level->buildLevel();
     startLevelClock();
     inputTimer.start(kInputInterval);
     resetInput();
+}
+
+bool KolbiWindow::startLevelFile(const ZString& path) {
+    if (playing) return false;
+    levelChain.assign(1, path.getText());
+    chainIndex = 0;
+    chainRecorded = false;
+    playingLevelFile = readPlayableLevelText();
+    if (!playingLevelFile) return false;
+    levelNumber = levelFile.artLevel;
+    startGame();
+    return true;
+}
+
+bool KolbiWindow::startOwnLevels() {
+    if (playing) return false;
+    levelChain = KolbiOwnLevels::levelFiles();
+    if (levelChain.empty()) {
+        const std::string folder = KolbiOwnLevels::levelsFolder();
+        const std::string text = "No levels of your own yet. Level texts (.txt, as the game's " +
+                                 std::string("levels) put in ") +
+                                 (folder.empty() ? std::string("your data folder") : folder) +
+                                 " are played here in the order of their names.";
+        (new ZAlert())->showNote(text.c_str());
+        return false;
+    }
+    chainIndex = KolbiOwnLevels::firstToPlay(levelChain);
+    chainRecorded = true;
+    playingLevelFile = readPlayableLevelText();
+    if (!playingLevelFile) return false;
+    levelNumber = levelFile.artLevel;
+    startGame();
+    return true;
+}
+
+bool KolbiWindow::readPlayableLevelText() {
+    for (; chainIndex < levelChain.size(); ++chainIndex) {
+        ZString problem;
+        if (readLevelText(levelChain[chainIndex].c_str(), levelFile, problem)) return true;
+        showWarningBox("KolbiWindow::startLevelFile", problem.getText());
+    }
+    return false;
 }
 
 void KolbiWindow::doLifeLost() {
@@ -95,6 +141,23 @@ void KolbiWindow::doLifeLost() {
 void KolbiWindow::doLevelDone() {
     keepResult();
     level->unloadLevel();
+    if (playingLevelFile) {
+        // The player's own levels: the next one, lives and energy carried over, or the title
+        // after the last. The records of the game's levels are not touched.
+        if (chainRecorded)
+            KolbiOwnLevels::saveFinished(KolbiOwnLevels::fileNameOf(levelChain[chainIndex]));
+        ++chainIndex;
+        if (readPlayableLevelText()) {
+            levelNumber = levelFile.artLevel;
+            readPlayableLevel();  // from memory: the text was checked when it was read
+            level->buildLevel();
+            startLevelClock();
+            resetInput();
+            return;
+        }
+        endWithWords(chainRecorded ? "All your levels done!" : "Level done!");
+        return;
+    }
     if (levelNumber < kLastLevel) {
         saveLevelProgress(levelNumber);
         ++levelNumber;
@@ -108,6 +171,10 @@ void KolbiWindow::doLevelDone() {
     // The last level is done: no level follows. A word of congratulation over the board's
     // background, then back to the title as after a game over, without the game-over picture.
     saveLevelProgress(levelNumber);
+    endWithWords("Congratulations! All 100 levels done.");
+}
+
+void KolbiWindow::endWithWords(const char* words) {
     inputTimer.stop();
     setPlaying(false);
     {
@@ -125,7 +192,7 @@ void KolbiWindow::doLevelDone() {
         text.setFont(font);
         text.setColor(standardColors().yellow);
         text.setJustification(1);
-        text.setText("Congratulations! All 100 levels done.");
+        text.setText(words);
         text.drawWithMode(getBackground(), ZRectangle(0, 220, 640, 40), 1, false);
         redrawAll();
     }
@@ -151,9 +218,17 @@ void KolbiWindow::returnToTitle() {
     // Clicks and keys given during the pictures must not reach the menus.
     if (gApplication != nullptr) gApplication->flushInput();
     levelNumber = kFirstLevel;
+    playingLevelFile = false;
 }
 
 bool KolbiWindow::readPlayableLevel() {
+    if (playingLevelFile) {
+        // The text was read and checked when it was reached; every replay starts from it again.
+        loadSprites(levelFile.artLevel);
+        level->clearLevel();
+        for (int i = 0; i < kBoardCells; ++i) level->setCellAt(i, levelFile.cells[i]);
+        return true;
+    }
     if (level->readLevel(levelNumber)) return true;
     // A damaged or missing level file: no board is built on it. The player hears what is wrong
     // and is back on the title; the progress and the options stay as they are.

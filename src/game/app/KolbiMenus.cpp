@@ -99,6 +99,8 @@ void KolbiFileMenu::doMenuItem(std::int32_t item) {
 KolbiLevMenu::KolbiLevMenu() {
     createSubMenu();
     for (const char* name : kWorldNames) appendItem(name, 0, 0, nullptr);
+    appendSeparator();
+    appendItem("My Levels", 0, 0, nullptr);
     updateItems();
 }
 
@@ -111,9 +113,15 @@ const char* KolbiLevMenu::worldName(std::int32_t world) {
 
 void KolbiLevMenu::updateItems() {
     for (std::int32_t item = 1; item <= kWorldCount; ++item) enableItem(item);
+    enableItem(kMyLevelsItem);
 }
 
 void KolbiLevMenu::doMenuItem(std::int32_t item) {
-    if (item < 1 || item > kWorldCount || gameInProgress()) return;
+    if (gameInProgress()) return;
+    if (item == kMyLevelsItem) {
+        if (gameWindow != nullptr) gameWindow->startOwnLevels();
+        return;
+    }
+    if (item < 1 || item > kWorldCount) return;
     startAtLevel(static_cast<std::int16_t>((item - 1) * kLevelsPerWorld + 1));
 }

@@ -38,14 +38,18 @@ class KolbiFileMenu : public ZMenu {
 class KolbiLevMenu : public ZMenu {
   public:
     static constexpr std::int32_t kWorldCount = 10;
+    // After the worlds and a separator: the player's own levels.
+    static constexpr std::int32_t kMyLevelsItem = kWorldCount + 2;
 
-    // A sub-menu (titled "Enter World" by the File menu) with the ten worlds in order.
+    // A sub-menu (titled "Enter World" by the File menu) with the ten worlds in order, then a
+    // separator and "My Levels".
     KolbiLevMenu();
     ~KolbiLevMenu() override;
 
-    // Every world enabled.
+    // Every world and "My Levels" enabled.
     void updateItems() override;
-    // World n starts at its first level, (n - 1) x 10 + 1, whatever progress is recorded.
+    // World n starts at its first level, (n - 1) x 10 + 1, whatever progress is recorded;
+    // "My Levels" starts the player's own levels after the last one finished.
     void doMenuItem(std::int32_t item) override;
 
     // The world's name, 1..10 ("Metallic" .. "Black"); empty outside.

@@ -4,9 +4,14 @@
 // operation is the play tick: input every 100 ms, the held effect, the requests of the level and
 // the piece (leave, life lost, level done), and the sprite engine's frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "KolbiBestResults.h"
+#include "KolbiLevelText.h"
+#include "KolbiOwnBests.h"
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
 #include "TileRules.h"
@@ -101,6 +106,18 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void setGameWatcher(KolbiGameWatcher* newWatcher) { watcher = newWatcher; }
     void setLevelNumber(std::int16_t number) { levelNumber = number; }
     void startGame();
+    // A game on one level text of the player's own (kolbi --level FILE): the level is read and
+    // checked first; when it cannot be played the reason is shown (and written to standard
+    // error), nothing starts and the answer is false. The game goes as on the game's levels
+    // (five lives, the level replayed after a lost piece) and returns to the title when the
+    // level is finished or the game is over; no progress is recorded.
+    bool startLevelFile(const ZString& path);
+    // A game on the player's own levels ("My Levels", KolbiOwnLevels.h), from the level after
+    // the last one finished: each finished level is recorded and the next follows, with lives
+    // and energy carried over; a text that cannot be played is reported and passed over. False,
+    // with a note that says where the levels go, when there is none to play.
+    bool startOwnLevels();
+    bool isPlayingLevelFile() const { return playingLevelFile; }
     void doLifeLost();
     void doLevelDone();
     void doGameOver();
@@ -172,6 +189,12 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void drawNewBest(ZGDevice& device);
     // The level's best time on the status line, and the moment carried onto the next level.
     void drawBestStatus();
+    // The bests of the level being played: the game's level, or the player's own in My Levels;
+    // none for a level text played on its own (kolbi --level), which keeps no results.
+    KolbiBestResults::Best currentBest() const;
+    // A column of the plain shading of the strip below the board (left of the key hints), which
+    // stretched covers what the strip's picture shows elsewhere.
+    static const ZRectangle& plainStripColumn();
     // The moment over: what lay under its line put back.
     void endNewBest();
     void tickNewBest();
@@ -182,9 +205,15 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // The title again after a game: sounds stopped, the title picture, the menu bar and the
     // cursor back, pending input dropped, level 1 next.
     void returnToTitle();
-    // readLevel of levelNumber; a level that cannot be played is refused: its alert, then the
-    // title (false).
+    // The level being played read into the grid: the game's level file (readLevel of
+    // levelNumber), or the level text kept in memory. A level file that cannot be played is
+    // refused: its alert, then the title (false).
     bool readPlayableLevel();
+    // The level text at levelChain[chainIndex] read, or the first after it that can be played
+    // (each that cannot is reported); false when none is left.
+    bool readPlayableLevelText();
+    // Words over the board's background, a pause, and the title with the menus again.
+    void endWithWords(const char* words);
 
     std::int16_t levelNumber;
     KolbiLevel* level;
@@ -213,9 +242,18 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     bool lowEnergyWarned;
     std::int16_t arrowKeys;
     std::int16_t steerSkip;
+    // A game on level texts: the files in the order played, the one being played, and whether
+    // finished ones are recorded (the player's own levels; a single --level file is not).
+    bool playingLevelFile;
+    KolbiLevelText levelFile;
+    std::vector<std::string> levelChain;
+    std::size_t chainIndex;
+    bool chainRecorded;
     KolbiGameWatcher* watcher = nullptr;
-    // Best results (the record of the levels played, the level clock, the "New best" moment).
+    // Best results (the records of the game's levels and of the player's own, the level clock,
+    // the "New best" moment).
     KolbiBestResults bestResults;
+    KolbiOwnBests ownBests;
     std::uint32_t levelStart;
     std::uint32_t pausedTime;
     std::uint32_t pauseStart;

@@ -97,9 +97,11 @@ void composeArea(const PixelRect& area) {
     PixelView v = displayView();
     PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
     if (r.empty()) return;
-    for (int y = r.top; y < r.bottom(); ++y)
-        std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
-    if (client != nullptr && client->compose != nullptr) client->compose(v, r);
+    const bool composed = client != nullptr && client->compose != nullptr;
+    if (!composed || client->covers == nullptr || !client->covers(r))
+        for (int y = r.top; y < r.bottom(); ++y)
+            std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
+    if (composed) client->compose(v, r);
 }
 
 void markAll() {
@@ -582,6 +584,7 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     if (!host.running || !host.sdlStarted) return;
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
     const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
+    milliseconds = detail::padRepeatWithin(milliseconds);
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
             // A wait that ended with no event has nothing to read (the next pass reads what came
@@ -745,7 +748,7 @@ void startHost(const char* applicationName) {
             detail::createHostWindow();
         }
         if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
-        detail::startGamepads();
+        detail::startGamepads(detail::desktopKeyRepeat(host.window));
     } else {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
@@ -882,6 +885,7 @@ void pumpHostEvents() {
     host.pumping = true;
     detail::updateGamepads();
     SDL_PumpEvents();
+    detail::repeatHeldPadKeys(host.focused);
     SDL_Event events[64];
     int n = 0;
     if (!host.interactive) detail::forgetPushedEvents();

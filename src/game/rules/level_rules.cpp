@@ -3,8 +3,6 @@
 // be finished at all.
 #include "level_rules.h"
 
-#include <algorithm>
-
 #include "LevelCheck.h"
 
 namespace leveltext {
@@ -17,15 +15,17 @@ bool checkLevelRules(const Level& level, std::vector<Problem>& problems) {
     };
     BoardProblem board[kMaxBoardProblems];
     const int count = findBoardProblems(level.cells.data(), board);
+    // The index in `board` of the fault, or `count` when the board keeps that rule.
     auto broken = [&](BoardFault fault) {
-        return std::find_if(board, board + count,
-                            [fault](const BoardProblem& p) { return p.fault == fault; }) -
-               board;
+        int i = 0;
+        while (i < count && board[i].fault != fault) ++i;
+        return i;
     };
     if (broken(BoardFault::NoStart) < count)
         at(0, "no start tile 'S': the level would get no piece");
-    if (std::find(level.cells.begin(), level.cells.end(), End) == level.cells.end())
-        at(0, "no exit tile 'X': the level could not be finished");
+    bool hasExit = false;
+    for (ObjectCode code : level.cells) hasExit = hasExit || code == End;
+    if (!hasExit) at(0, "no exit tile 'X': the level could not be finished");
     if (auto i = broken(BoardFault::HoleWithoutExit); i < count)
         at(board[i].index, "hole entrance 'O' without any hole exit 'o' to come out of");
     if (auto i = broken(BoardFault::TeleporterWithoutFloor); i < count)
