@@ -142,18 +142,22 @@ measure "playing level 56"
 # Frame intervals while playing, as the X server receives them (bench/frame_watch, the DAMAGE
 # extension: nothing slows the program), the game's and the 90-frames reference's at once.
 if [ -x "$build/bench/frame_watch" ]; then
-    DISPLAY=":$ref_x" "$build/bench/reference_loop" sleep $((seconds + 2)) >/dev/null &
+    watch_for=$((2 * seconds))
+    DISPLAY=":$ref_x" "$build/bench/reference_loop" sleep $((watch_for + 2)) >/dev/null &
     ref=$!
     ref_window=$(DISPLAY=":$ref_x" xdotool search --sync --onlyvisible --name "reference sleep" | head -1)
     sleep 0.5
-    DISPLAY=":$game_x" "$build/bench/frame_watch" "$window" "$seconds" "$shots/game.frames" \
+    DISPLAY=":$game_x" "$build/bench/frame_watch" "$window" "$watch_for" "$shots/game.frames" \
         >"$work/game-frames" &
     watch=$!
-    DISPLAY=":$ref_x" "$build/bench/frame_watch" "$ref_window" "$seconds" "$shots/reference.frames" \
+    DISPLAY=":$ref_x" "$build/bench/frame_watch" "$ref_window" "$watch_for" "$shots/reference.frames" \
         >"$work/reference-frames"
     wait "$watch" "$ref"
-    read -r interval_median interval_p99 fps shown_fps unchanged <"$work/game-frames"
-    read -r ref_interval_median ref_interval_p99 ref_fps ref_shown_fps ref_unchanged <"$work/reference-frames"
+    if command -v import >/dev/null; then
+        DISPLAY=":$game_x" import -window root "$shots/playing-level-56-after-the-frames.png" 2>/dev/null
+    fi
+    read -r interval_median interval_p99 fps shown_fps _ <"$work/game-frames"
+    read -r ref_interval_median ref_interval_p99 ref_fps ref_shown_fps _ <"$work/reference-frames"
 fi
 
 gx key --window "$window" p
