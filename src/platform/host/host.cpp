@@ -650,8 +650,8 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
             // A wait that ended with no event has nothing to read (the next pass reads what came
-            // since).
-            if (!waitInWindowSystem(milliseconds)) return;
+            // since), unless a held d-pad's repeat is due now.
+            if (!waitInWindowSystem(milliseconds) && detail::padRepeatWithin(1) != 0) return;
         } else {
             waitHeadless(milliseconds);
         }
