@@ -23,7 +23,9 @@ int usageError(const CommandLineSpec& spec, const std::string& problem) {
 }  // namespace
 
 std::string commandUsage(const CommandLineSpec& spec) {
-    std::string text = std::string("Usage: ") + spec.program + " [OPTION]...\n";
+    std::string text = std::string("Usage: ") + spec.program + " [OPTION]...";
+    if (spec.operand != nullptr) text += std::string(" [") + spec.operand + "]";
+    text += "\n";
     if (spec.summary != nullptr) text += std::string(spec.summary) + "\n";
     text += "\n";
     std::size_t width = 0;
@@ -46,8 +48,22 @@ void writeProgramMessage(const char* program, const std::string& message) {
 }
 
 int readCommandLine(int argc, char** argv, const CommandLineSpec& spec) {
+    bool operandTaken = false;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        if (!optionsEnded && argument == "--" && spec.operand != nullptr) {
+            optionsEnded = true;
+            continue;
+        }
+        if (spec.operand != nullptr && (optionsEnded || argument.empty() || argument[0] != '-')) {
+            if (operandTaken) return usageError(spec, "more than one " + std::string(spec.operand));
+            operandTaken = true;
+            std::string problem;
+            if (spec.takeOperand != nullptr && !spec.takeOperand(argv[i], &problem))
+                return usageError(spec, argument + ": " + problem);
+            continue;
+        }
         std::string name = argument;
         const char* value = nullptr;
         std::string inlineValue;
