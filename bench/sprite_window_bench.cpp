@@ -4,7 +4,10 @@
 // repaint (redrawAll) for comparison.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "ZSpriteWindow.h"
 #include "clock.h"
 #include "host.h"
+#include "host_testing.h"
 
 namespace {
 
@@ -49,7 +53,30 @@ class BenchApplication : public ZApplication {
     }
 };
 
-void runFrames(benchmark::State& state, bool repaintAll) {
+// The bytes a plain copy of the rectangles a frame changed moves at the display's scale: what
+// the frame is measured against.
+double copiedBytes(int scale) {
+    double bytes = 0;
+    for (const platform::PixelRect& r : platform::lastPresentedAreas())
+        bytes += 4.0 * r.width * r.height * scale * scale;
+    return bytes;
+}
+
+// Seconds one memcpy of `bytes` takes (the best of many, warm).
+double memcpySeconds(std::size_t bytes) {
+    std::vector<unsigned char> from(bytes + 64, 1), to(bytes + 64);
+    double best = 1e9;
+    for (int round = 0; round < 200; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+void runFrames(benchmark::State& state, bool repaintAll, int scale = 1) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);  // an explicit driver is kept
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::useSimulatedClock(1000);
@@ -78,10 +105,14 @@ void runFrames(benchmark::State& state, bool repaintAll) {
         layer->add(piece);
         window->addLayer(layer);
         window->redrawAll();
+        platform::resizeHostWindow(640 * scale, 480 * scale);
         platform::presentDisplay();
 
         int step = 0;
+        double bytes = 0;
+        double frameSeconds = 0;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             // The piece glides two pixels a frame along a row and back.
             const int x = 32 + 2 * (step % 280);
             piece->moveTo(step / 280 % 2 == 0 ? x : 600 - x, 48 + 32 * 6);
@@ -90,6 +121,15 @@ void runFrames(benchmark::State& state, bool repaintAll) {
             window->animate();
             if (repaintAll) window->redrawAll();
             platform::presentDisplay();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            frameSeconds += took.count();
+            bytes += copiedBytes(scale);
+        }
+        const double frames = static_cast<double>(state.iterations());
+        if (frames > 0 && bytes > 0) {
+            const double perFrame = bytes / frames;
+            state.counters["vs_memcpy"] =
+                frameSeconds / frames / memcpySeconds(static_cast<std::size_t>(perFrame));
         }
         window->close();
     };
@@ -105,8 +145,15 @@ void BM_SpriteWindowFrame(benchmark::State& state) {
 void BM_SpriteWindowFrameWithRedrawAll(benchmark::State& state) {
     runFrames(state, true);
 }
+// The whole frame (update, composition, the copies to the window and into the host window's
+// surface) at display scale 1, 2 or 3; vs_memcpy: its time over one memcpy of the rectangles it
+// changed at that scale.
+void BM_FrameAtScale(benchmark::State& state) {
+    runFrames(state, false, static_cast<int>(state.range(0)));
+}
 
 }  // namespace
 
 BENCHMARK(BM_SpriteWindowFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteWindowFrameWithRedrawAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAtScale)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,10 @@ function(kolbi_library name)
   add_library(${name} STATIC ${K_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${K_DEPENDS} PRIVATE ${K_PRIVATE_DEPENDS})
+  # The fuzz build: the fuzzers see, and the sanitizers check, the libraries' own code.
+  if(KOLBI_FUZZ)
+    target_compile_options(${name} PRIVATE ${KOLBI_FUZZ_COMPILE_FLAGS})
+  endif()
 endfunction()
 
 # Code above the platform may not call the C library's process, time, file or console services;
@@ -40,4 +44,12 @@ function(kolbi_test name)
   # minute, several on a loaded machine); a hang in one test still fails its own entry fast.
   set_tests_properties(${name}.shuffled PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+endfunction()
+
+# kolbi_developer_tool(TARGET...): a program for the people who make the game (demos, sheets,
+# checkers). A game-only build leaves it out of `all`; it is still built when asked for by name.
+function(kolbi_developer_tool)
+  if(KOLBI_GAME_ONLY)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()

@@ -2,10 +2,13 @@
 // bytes name, then written out again. A damaged stream must be read without going past the end
 // of the file or allocating what the file cannot hold.
 //
-// An unknown class or a wrong class info inside a stream ends the program with its error box,
-// as it should; the replay program therefore reads each input in a child process (a crash or a
-// sanitizer report there fails the replay, an error box does not). The libFuzzer build reads in
-// process: run it with -fork=N -ignore_crashes=1 so that such ends do not stop the run.
+// An unknown class or a wrong class info inside a stream is an error box, which ends the program
+// as it should. Here the box returns to the target instead (its presenter unwinds the read), so
+// that the fuzzer goes on in the same process; what the read held at that point is left behind,
+// as the program would end there (the fuzz run does not look for leaks; the replay does, for
+// every read that completes). The replay reads each input in a child process, in which an error
+// box ends only the child, as in the program. Each input's files live in a scratch folder of
+// their own, removed after it.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +17,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "leak_check.h"
+#include "report.h"
 #include "stream_core_classes.h"
 
 namespace {
 
-// One scratch folder for the whole run, made before any child is forked and removed at the end.
 struct ScratchFolder {
     ScratchFolder() {
         std::string pattern =
@@ -32,17 +37,21 @@ struct ScratchFolder {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
+    std::string at(const char* name) const { return path + "/" + name; }
     std::string path;
 };
 
-std::string scratchPath(const char* name) {
-    static ScratchFolder folder;
-    return folder.path + "/" + name;
-}
+#ifndef KOLBI_REPLAY
+// Thrown by the presenter of an error box, caught where the input began.
+struct ErrorBoxShown {};
 
-void readOne(const std::uint8_t* data, std::size_t size) {
-    registerStreamClasses();
-    const std::string input = scratchPath("input.dat");
+void presentReport(platform::ReportKind kind, const char*, const char*) {
+    if (kind == platform::ReportKind::Error) throw ErrorBoxShown{};
+}
+#endif
+
+void readOne(const ScratchFolder& scratch, const std::uint8_t* data, std::size_t size) {
+    const std::string input = scratch.at("input.dat");
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         if (size > 0) out.write(reinterpret_cast<const char*>(data), static_cast<long>(size));
@@ -53,7 +62,7 @@ void readOne(const std::uint8_t* data, std::size_t size) {
                                   (std::uint32_t(data[2]) << 8) | data[3]);
     ZClass* record = ZClass::lookUpClass(id);
     if (record == nullptr) return;  // the reader of such a file would not know what to make
-    ZThing* object = record->createObject();
+    std::unique_ptr<ZThing> object(record->createObject());
 
     ZFile file;
     file.setName(input.c_str());
@@ -62,29 +71,38 @@ void readOne(const std::uint8_t* data, std::size_t size) {
     file.close();
 
     ZFile copy;
-    copy.setName(scratchPath("output.dat").c_str());
+    copy.setName(scratch.at("output.dat").c_str());
     copy.create();
     object->write(copy);
     copy.close();
-    delete object;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    registerStreamClasses();
+    ScratchFolder scratch;
 #ifdef KOLBI_REPLAY
-    scratchPath("");  // made here, in the parent
     pid_t child = ::fork();
     if (child < 0) std::abort();
     if (child == 0) {
-        readOne(data, size);
+        readOne(scratch, data, size);
+#ifdef KOLBI_LEAK_CHECK
+        // The read completed: whatever it did not give back is a leak.
+        if (__lsan_do_recoverable_leak_check() != 0) std::_Exit(1);
+#endif
         std::_Exit(0);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) std::abort();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 #else
-    readOne(data, size);
+    platform::setReportPresenter(&presentReport);
+    try {
+        readOne(scratch, data, size);
+    } catch (const ErrorBoxShown&) {
+        // The read met an error box; the next input starts afresh.
+    }
 #endif
     return 0;
 }

@@ -11,7 +11,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
 )
 # The tests: their libraries, and tools for headless screenshots and input, document checks, the
-# layout check and the check of the installed desktop files. The benchmarks: their library alone.
+# layout check and the check of the installed desktop files. The benchmarks: their library, and
+# the virtual X server and input tool that run the game in a real window.
 case "${1:-}" in
   --test)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,7 +20,11 @@ case "${1:-}" in
                appstream)
     ;;
   --bench)
-    packages+=(libbenchmark-dev)
+    packages+=(libbenchmark-dev xvfb xauth xdotool bc)
+    ;;
+  # make fuzz: clang with its libFuzzer and sanitizer runtimes.
+  --fuzz)
+    packages+=(clang libclang-rt-14-dev)
     ;;
 esac
 

@@ -3,6 +3,9 @@
 // helpers between screens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "FullScreenPictures.h"
 #include "KolbiLevel.h"
 #include "KolbiProgress.h"
@@ -334,5 +337,98 @@ TEST_F(GameFlow, WaitForClickOrKeyFirstWaitsForTheReleaseThenForAPress) {
         waitForClickOrKey(5000);
         EXPECT_LT(now() - start, 120u);
         platform::setKeyDown(vk::Space, false);
+    });
+}
+
+// A level the board cannot be built from is refused where it is read: the alert names the file
+// and what is wrong, the title follows, and the records stay as they were.
+TEST_F(GameFlow, ALevelThatCannotBePlayedIsRefusedWithAnAlertAndTheTitle) {
+    Rows holeWithoutExit = exitBesideStart();
+    holeWithoutExit[3][3] = 'O';
+    Rows teleporterWithoutFloor(kBoardRows, std::string(kBoardColumns, 'E'));
+    teleporterWithoutFloor[6][2] = 'S';
+    teleporterWithoutFloor[6][3] = 'X';
+    teleporterWithoutFloor[6][4] = 'T';
+    Rows noStart = exitBesideStart();
+    noStart[6][2] = '#';
+    struct Case {
+        const char* name;
+        std::function<void()> damage;  // makes level 5's file
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"hole entrance without exit", [&] { writeLevel(5, holeWithoutExit); },
+         "Level5D.DAT has a hole entrance but no hole exit."},
+        {"teleporter without floor", [&] { writeLevel(5, teleporterWithoutFloor); },
+         "Level5D.DAT has a teleporter but no floor tile to land on."},
+        {"no start", [&] { writeLevel(5, noStart); }, "Level5D.DAT has no start tile."},
+        {"cut short",
+         [&] {
+             writeLevel(5, exitBesideStart());
+             std::filesystem::resize_file(folder.path() / "Data/Levels/Level5D.DAT", 650);
+         },
+         "Level5D.DAT is cut short (650 of 1040 bytes)."},
+        {"empty", [&] { folder.writeBytes("Data/Levels/Level5D.DAT", ""); },
+         "Level5D.DAT is cut short (0 of 1040 bytes)."},
+        {"missing", [] {}, "Level5D.DAT is missing."},
+        {"unreadable", [&] { folder.makeFolder("Data/Levels/Level5D.DAT"); },
+         "Level5D.DAT cannot be opened."},
+    };
+    writeLevel(4, exitBesideStart());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path() / "Data/Levels/Level5D.DAT");
+        c.damage();
+        saveLevelProgress(3);
+        const std::int16_t progress = readLevelProgress();
+        const std::string prefs = folder.readBytes("Data/PREFS.DAT");
+        play([&](KolbiWindow& window) {
+            const std::string want = std::string("KolbiLevel::readLevel: ") + c.alert;
+            // Straight into the damaged level from the title.
+            answeredAlerts().clear();
+            window.setLevelNumber(5);
+            window.startGame();
+            EXPECT_EQ(answeredAlerts(), std::vector<std::string>{want});
+            EXPECT_FALSE(window.isPlaying());
+            EXPECT_TRUE(showsTitle());
+            EXPECT_TRUE(gMouse->isVisible());
+            EXPECT_EQ(window.getLevel()->getPiece(), nullptr);
+
+            // Into it from the level before (the same refusal whatever the reason: once):
+            // level 4 counts as done, nothing more.
+            if (&c != &cases[0]) return;
+            answeredAlerts().clear();
+            window.setLevelNumber(4);
+            window.startGame();
+            ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+            window.getLevel()->getPiece()->setVelocity(ZPoint(2, 0));
+            ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+            EXPECT_EQ(answeredAlerts(), std::vector<std::string>{want});
+            EXPECT_TRUE(showsTitle());
+            EXPECT_EQ(window.getLevelNumber(), 1);
+            runFor(200);  // the tick finds no game
+            EXPECT_TRUE(showsTitle());
+        });
+        EXPECT_EQ(readLevelProgress(), &c == &cases[0] ? 4 : progress);
+        EXPECT_EQ(folder.readBytes("Data/PREFS.DAT"), prefs);
+    }
+}
+
+// A level file damaged while it is played is refused when the lost piece replays it.
+TEST_F(GameFlow, ALevelDamagedDuringPlayIsRefusedWhenAPieceIsLost) {
+    writeLevel(8, exitBesideStart());
+    play([&](KolbiWindow& window) {
+        window.setLevelNumber(8);
+        window.startGame();
+        ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+        std::filesystem::resize_file(folder.path() / "Data/Levels/Level8D.DAT", 1036);
+        answeredAlerts().clear();
+        typeKey(vk::Escape, "\x1b");
+        ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+        EXPECT_EQ(answeredAlerts(),
+                  std::vector<std::string>{"KolbiLevel::readLevel: Level8D.DAT is cut short (1036 "
+                                           "of 1040 bytes)."});
+        EXPECT_TRUE(showsTitle());
+        EXPECT_EQ(window.getLevel()->getPiece(), nullptr);
     });
 }

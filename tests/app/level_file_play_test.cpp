@@ -64,12 +64,21 @@ TEST_F(LevelFilePlay, ALevelTextIsReplayedAfterALostPieceAndEndsAtTheTitleWithou
     EXPECT_EQ(folder.readBytes("user/LEVL.DAT"), std::string("\0\x07", 2));
 }
 
-TEST_F(LevelFilePlay, ATextWithoutAWorldNumberIsDrawnWithTheFirstWorld) {
+TEST_F(LevelFilePlay, ATextIsDrawnWithTheWorldItNamesElseByItsNameElseWithTheFirst) {
+    std::string inWorld6 = levelText("Mine");
+    inWorld6.insert(inWorld6.find('\n') + 1, "; world: 6\n");
     folder.writeBytes("my level.txt", levelText("Mine"));
-    play([&](KolbiWindow& window) {
-        ASSERT_TRUE(window.startLevelFile(folder.at("my level.txt").c_str()));
-        EXPECT_EQ(window.getCurrentWorld(), 1);
-    });
+    folder.writeBytes("named.txt", inWorld6);
+    folder.writeBytes("035.txt", inWorld6);
+    const struct {
+        const char* name;
+        int world;
+    } cases[] = {{"my level.txt", 1}, {"named.txt", 6}, {"035.txt", 6}};
+    for (const auto& c : cases)
+        play([&](KolbiWindow& window) {
+            ASSERT_TRUE(window.startLevelFile(folder.at(c.name).c_str())) << c.name;
+            EXPECT_EQ(window.getCurrentWorld(), c.world) << c.name;
+        });
 }
 
 TEST_F(LevelFilePlay, ATextThatCannotBePlayedIsRefusedWithItsPlace) {

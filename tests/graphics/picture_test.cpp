@@ -121,7 +121,8 @@ std::vector<std::pair<std::string, std::string>> damagedPictureFiles() {
     // The decoder's corpus: every damaged picture there.
     for (const auto& entry : std::filesystem::directory_iterator(KOLBI_PICTURE_CORPUS)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("valid-", 0) == 0) continue;
+        // The valid ones, and what the fuzzer added (named by the hash of its bytes).
+        if (name.rfind("valid-", 0) == 0 || name.find('.') == std::string::npos) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         out.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
     }
@@ -152,6 +153,45 @@ TEST(ZPicture, ADamagedOrMissingPictureDrawsNothing) {
         bitmap.drawTo(t.device, ZRectangle(0, 0, 16, 16));
         EXPECT_EQ(t.count(ground), 256);
     }
+}
+
+// Every picture file that cannot be used is named once on standard error, with the reason; the
+// picture itself draws nothing, as above.
+TEST(ZPicture, EachUnusablePictureFileIsReportedOnceWithItsReason) {
+    TempFolder folder(true);
+    const std::string good = fixtures::bmpBytes(fixtures::pictureOf(5, 5, coded));
+    folder.writeBytes("Data/CUT.BMP", good.substr(0, good.size() - 9));
+    folder.writeBytes("Data/TINY.BMP", good.substr(0, 10));
+    folder.writeBytes("Data/GOOD.BMP", good);
+    testing::internal::CaptureStderr();
+    for (const char* name :
+         {"Data\\CUT.BMP", "Data\\TINY.BMP", "Data\\NONE.BMP", "Data\\CUT.BMP", "Data\\GOOD.BMP"}) {
+        ZPicture picture;
+        fromFile(picture, name).load();
+        EXPECT_EQ(picture.isLoaded(), std::string(name) == "Data\\GOOD.BMP") << name;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string base = "kolbi: " + folder.path().string() + "/Data/";
+    EXPECT_EQ(said, base + "CUT.BMP: the pixel rows are cut short\n" + base +
+                        "TINY.BMP: the file is too short to be a picture\n" + base +
+                        "NONE.BMP: the file is missing\n");
+}
+
+// A picture whose rows do not follow its colour table directly is read where its header says.
+TEST(ZPicture, ReadsTheRowsAtTheFileHeadersPixelOffset) {
+    TempFolder folder(true);
+    std::string bytes = fixtures::bmpBytes(fixtures::pictureOf(5, 5, coded));
+    const std::uint32_t rowsAt = 14 + 40;
+    bytes.insert(rowsAt, 10, '\x55');
+    bytes[10] = static_cast<char>(rowsAt + 10);
+    folder.writeBytes("GAP.BMP", bytes);
+    ZPicture picture;
+    fromFile(picture, "GAP.BMP").load();
+    ASSERT_TRUE(picture.isLoaded());
+    Target t(5, 5, ground);
+    picture.draw(t.device, ZRectangle(0, 0, 5, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(t.at(x, y), coded(x, y)) << x << ", " << y;
 }
 
 TEST(ZPicture, ResourcePicturesComeFromTheBitmapTable) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "clock.h"
@@ -313,10 +314,8 @@ TEST_F(SoundVoices, SoundFilesLoadedOrRefused) {
     folder.writeBytes("Data/GameOver.wav",
                       testsupport::asString(
                           riffWave({{"fmt ", formatBody(1, 2, 48000, 16)}, {"data", samples}})));
-    Bytes cut = pcm8Wave(22050, 100);
-    cut.resize(cut.size() - 10);
-    folder.writeBytes("Data/cut.wav", testsupport::asString(cut));
     folder.writeBytes("Data/noise.ogg", "OggS but not really a stream of pages at all");
+    folder.writeBytes("Data/garbage.wav", std::string("RIFF\x04\0\0\0WAVE", 12));
 
     platform::SoundFileResult result = platform::SoundFileResult::NotRendered;
     // Framework path syntax, names matched without regard to case.
@@ -331,10 +330,73 @@ TEST_F(SoundVoices, SoundFilesLoadedOrRefused) {
     EXPECT_FALSE(platform::isVoicePlaying(voice));
     platform::destroyVoice(voice);
 
-    for (const char* path : {"Data\\cut.wav", "Data\\noise.ogg", "Data\\missing.wav", ""}) {
+    // Each file that cannot be used is named once on standard error, with the reason.
+    testing::internal::CaptureStderr();
+    for (const char* path :
+         {"Data\\garbage.wav", "Data\\noise.ogg", "Data\\missing.wav", "", "Data\\noise.ogg"}) {
         SCOPED_TRACE(path);
         result = platform::SoundFileResult::Loaded;
         EXPECT_EQ(platform::loadSoundFile(path, &result), nullptr);
         EXPECT_EQ(result, platform::SoundFileResult::NotRendered);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string base = folder.path().string() + "/Data/";
+    EXPECT_NE(said.find("kolbi: " + base + "garbage.wav: the mixer cannot decode it ("),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("kolbi: " + base + "missing.wav: the file is missing\n"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("noise.ogg"), said.rfind("noise.ogg")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+}
+
+// The Data folder's sounds in the RIFF forms the strict wave reader refuses are the mixer's to
+// decode: a RIFF or chunk size past the end (cut back to the end), the extensible format,
+// 24-bit PCM.
+TEST_F(SoundVoices, RiffFormsTheWaveReaderRefusesAreDecodedByTheMixer) {
+    TempFolder folder(true);
+    Bytes cut = pcm8Wave(22050, 2205);
+    cut.resize(cut.size() - 1000);  // the RIFF and data sizes still say 2,205 samples
+    Bytes extensible = formatBody(0xFFFE, 1, 22050, 16, 40);
+    extensible[16] = 22;  // cbSize
+    extensible[18] = 16;  // valid bits
+    extensible[20] = 4;   // channel mask: front centre
+    const unsigned char pcmGuid[16] = {1,    0, 0, 0,    0, 0,    0x10, 0,
+                                       0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    std::copy(pcmGuid, pcmGuid + 16, extensible.begin() + 24);
+    Bytes samples16(22050 / 10 * 2, 0);
+    for (std::size_t i = 0; i < samples16.size(); i += 2)
+        samples16[i + 1] = (i / 50) % 2 ? 0x20 : 0xE0;
+    Bytes samples24(22050 / 10 * 3, 0);
+    for (std::size_t i = 0; i < samples24.size(); i += 3)
+        samples24[i + 2] = (i / 75) % 2 ? 0x20 : 0xE0;
+    struct Case {
+        const char* name;
+        Bytes file;
+        std::uint32_t lengthMs;  // about
+    };
+    const Case cases[] = {
+        {"riff size past the end", cut, 55},
+        // A data size of gigabytes: the mixer is given what the file holds, not asked for more.
+        {"data size past the end",
+         riffWave({{"fmt ", formatBody(1, 1, 11025, 8)}, {"data", pcm8Samples(441), 0xC3C39001}}),
+         40},
+        {"extensible", riffWave({{"fmt ", extensible}, {"data", samples16}}), 100},
+        {"24-bit", riffWave({{"fmt ", formatBody(1, 1, 22050, 24)}, {"data", samples24}}), 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::WaveData strict;
+        Bytes exact(c.file);
+        const bool taken = platform::parseWave(exact.data(), exact.size(), &strict) &&
+                           platform::isPlayableWaveFormat(strict.format);
+        EXPECT_FALSE(taken);  // the resources' reader refuses each
+        folder.writeBytes("Data/sound.wav", testsupport::asString(c.file));
+        platform::SoundFileResult result = platform::SoundFileResult::NotRendered;
+        platform::SoundVoice* voice = platform::loadSoundFile("Data\\sound.wav", &result);
+        ASSERT_NE(voice, nullptr);
+        EXPECT_EQ(result, platform::SoundFileResult::Loaded);
+        EXPECT_NEAR(platform::voiceLength(voice), c.lengthMs, 2);
+        platform::destroyVoice(voice);
     }
 }

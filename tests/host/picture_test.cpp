@@ -343,6 +343,78 @@ TEST(PictureDecoder, WholeFilesAndTheWriter) {
     EXPECT_TRUE(platform::encodePictureFile(platform::PixelView{}).empty());
 }
 
+// A file's rows start where its file header says, after any gap; 0 there means right after the
+// colour table; an offset into the headers or past the end is a damaged file.
+TEST(PictureDecoder, RowsStartAtTheFileHeadersPixelOffset) {
+    struct Case {
+        const char* name;
+        DibLayout layout;
+        std::vector<Pixel> pixels;
+    };
+    const Case cases[] = {
+        {"8 bits",
+         {.width = 2,
+          .height = 1,
+          .bitsPerPixel = 8,
+          .coloursUsed = 2,
+          .palette = {red, blue},
+          .pixelData = {1, 0, 0, 0}},
+         {blue, red}},
+        {"24 bits", {.width = 1, .height = 1, .pixelData = {0xFF, 0, 0, 0}}, {blue}},
+        {"RLE8",
+         {.width = 2,
+          .height = 1,
+          .bitsPerPixel = 8,
+          .compression = 1,
+          .coloursUsed = 2,
+          .palette = {red, blue},
+          .pixelData = rle({2, 1, 0, 1})},
+         {blue, blue}},
+        {"16-bit bit fields",
+         {.width = 1,
+          .height = 1,
+          .bitsPerPixel = 16,
+          .compression = 3,
+          .masks = {0xF800, 0x07E0, 0x001F},
+          .pixelData = {0x1F, 0, 0, 0}},
+         {blue}},
+    };
+    auto setOffset = [](Bytes& file, std::uint32_t offset) {
+        for (int i = 0; i < 4; ++i) file[10 + i] = static_cast<unsigned char>(offset >> (8 * i));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes plain = testsupport::bmpFile(c.layout);
+        const std::size_t rowsAt = plain.size() - c.layout.pixelData.size();
+        Picture p;
+        const char* reason = nullptr;
+
+        Bytes gap = plain;
+        gap.insert(gap.begin() + static_cast<long>(rowsAt), 6, 0x55);
+        setOffset(gap, static_cast<std::uint32_t>(rowsAt + 6));
+        ASSERT_TRUE(platform::decodePictureFile(gap.data(), gap.size(), &p));
+        EXPECT_EQ(p.pixels, c.pixels);
+
+        Bytes unset = plain;
+        setOffset(unset, 0);
+        ASSERT_TRUE(platform::decodePictureFile(unset.data(), unset.size(), &p));
+        EXPECT_EQ(p.pixels, c.pixels);
+
+        Bytes early = plain;
+        setOffset(early, static_cast<std::uint32_t>(rowsAt - 1));
+        EXPECT_FALSE(platform::decodePictureFile(early.data(), early.size(), &p, &reason));
+        EXPECT_STREQ(reason, "the pixel data offset points into the headers");
+        EXPECT_TRUE(p.empty());
+
+        Bytes late = plain;
+        setOffset(late, static_cast<std::uint32_t>(late.size() + 1));
+        EXPECT_FALSE(platform::decodePictureFile(late.data(), late.size(), &p, &reason));
+        EXPECT_STREQ(reason, "the pixel data offset lies outside the file");
+        setOffset(late, static_cast<std::uint32_t>(late.size()));
+        EXPECT_FALSE(platform::decodePictureFile(late.data(), late.size(), &p));
+    }
+}
+
 TEST(PictureDecoder, WritesPng) {
     std::vector<Pixel> pixels(6 * 4, 0xFF00FF00u);  // rubbish in the top byte
     const std::string path = ::testing::TempDir() + "picture_test.png";
@@ -357,10 +429,13 @@ TEST(PictureDecoder, WritesPng) {
                                         "/nonexistent-folder/x.png"));
 }
 
-// The fuzz corpus itself: its valid pictures decode, its damaged ones do not.
+// The fuzz corpus itself: its valid pictures decode, its damaged ones do not. What the fuzzer
+// added (named by the hash of its bytes, without an extension) may be either.
 TEST(PictureDecoder, CorpusFilesDecodeAsTheirNamesSay) {
     int seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KOLBI_PICTURE_CORPUS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find('.') == std::string::npos) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Picture p;

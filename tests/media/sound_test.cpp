@@ -394,15 +394,16 @@ TEST_F(Sounds, FileSoundDurationAndCompletion) {
 
 TEST_F(Sounds, FileSoundsThatCannotBeRenderedWarnEmptyPathIsSilent) {
     TempFolder folder(true);
-    Bytes cut = pcm8Wave(11025, 100);
-    cut.resize(cut.size() - 1);
-    folder.writeBytes("Data/cut.wav", testsupport::asString(cut));
+    // A format tag neither the wave reader nor the mixer knows.
+    folder.writeBytes("Data/unknown.wav",
+                      testsupport::asString(riffWave({{"fmt ", formatBody(0x1234, 1, 11025, 8)},
+                                                      {"data", pcm8Samples(100)}})));
     ReportLog log;
     ZSound* sound = ZThing::assign(new ZSound());
     sound->play();  // no file named: nothing, silently
     EXPECT_TRUE(log.empty());
 
-    for (const char* path : {"Data\\cut.wav", "Data\\missing.wav"}) {
+    for (const char* path : {"Data\\unknown.wav", "Data\\missing.wav"}) {
         log.clear();
         ZFile file;
         file.setName(path);

@@ -132,3 +132,42 @@ TEST(LevelDocument, ATitleIsOneLine) {
     EXPECT_EQ(document.title(), "Two lines");
     EXPECT_EQ(document.toText().substr(0, 12), "; Two lines\n");
 }
+
+TEST(LevelDocument, TheWorldLineIsReadWrittenAfterTheTitleAndRefusedWhenItNamesNoWorld) {
+    std::vector<std::string> rows(kBoardRows, std::string(kBoardColumns, '#'));
+    rows[0][0] = 'S';
+    rows[12][19] = 'X';
+    // The world line is never the title, wherever it stands among the comments.
+    KolbiLevelDocument document;
+    std::vector<leveltext::Problem> problems;
+    ASSERT_TRUE(
+        document.fromText("w.txt", "; World :7\n; Ice age\n; a note\n" + rowsText(rows), problems));
+    EXPECT_EQ(document.world(), 7);
+    EXPECT_EQ(document.title(), "Ice age");
+    EXPECT_EQ(document.toText(), "; Ice age\n; world: 7\n; a note\n" + rowsText(rows));
+
+    document.setWorld(11);
+    EXPECT_EQ(document.world(), 7) << "there are ten worlds";
+    document.markSaved();
+    document.setWorld(0);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.toText(), "; Ice age\n; a note\n" + rowsText(rows));
+    document.setWorld(10);
+    EXPECT_EQ(document.toText(), "; Ice age\n; world: 10\n; a note\n" + rowsText(rows));
+
+    // A comment that only begins with the word is a note; a world line must name 1 to 10.
+    ASSERT_TRUE(document.fromText("w.txt", "; T\n; worldwide: 3\n" + rowsText(rows), problems));
+    EXPECT_EQ(document.world(), 0);
+    const char* broken[] = {"; world: 11", "; world: 0", "; world:", "; world: three",
+                            "; world: 3\n; world: 4"};
+    for (const char* line : broken) {
+        problems.clear();
+        EXPECT_FALSE(document.fromText("w.txt", std::string("; T\n") + line + "\n" + rowsText(rows),
+                                       problems))
+            << line;
+        ASSERT_EQ(problems.size(), 1u) << line;
+        EXPECT_EQ(problems[0].describe().rfind("w.txt:", 0), 0u) << problems[0].describe();
+        EXPECT_NE(problems[0].describe().find("world"), std::string::npos)
+            << problems[0].describe();
+    }
+}

@@ -41,8 +41,9 @@ TEST_F(LevelFile, ReadsBigEndianCodesInGridOrderFromTheDataFolder) {
     temp.writeBytes("Data/Levels/Level7D.DAT", levelBytes(codes));
     KolbiLevel level;
     ReportLog log;
-    level.readLevel(7);
+    EXPECT_TRUE(level.readLevel(7));
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(level.getReadProblem().getLength(), 0);
     EXPECT_EQ(level.getObject(0, 0), Start);
     EXPECT_EQ(level.getObject(19, 0), End);
     EXPECT_EQ(level.getObject(0, 1), Ice);
@@ -84,7 +85,8 @@ TEST_F(LevelFile, AMissingFileLeavesEveryCellEmptyWithoutAReport) {
     KolbiLevel level;
     level.setObject(3, 3, Field);
     ReportLog log;
-    level.readLevel(12);
+    EXPECT_FALSE(level.readLevel(12));  // the game refuses it; the rules only say why
+    EXPECT_STREQ(level.getReadProblem().getText(), "Level12D.DAT is missing.");
     EXPECT_TRUE(log.empty());
     for (int i = 0; i < kBoardCells; ++i) EXPECT_EQ(level.cellAt(i), Empty) << i;
 }

@@ -189,19 +189,19 @@ TEST_F(PlayField, ThePieceStartsOnARandomStartTileAndRestartsOnARandomOne) {
     EXPECT_EQ(restartedOn, (std::set<int>{2 * 32, 15 * 32}));
 }
 
-TEST_F(PlayField, ALevelWithoutAStartOrWithoutAFileHasNoPiece) {
+TEST_F(PlayField, ABoardWithoutAStartGetsNoPiece) {
+    // The game refuses such a level when it reads it; the board itself is built without a piece.
     Rows rows = floorWith({});
     rows[6][2] = '#';
     writeLevel(1, rows);
     play([&](KolbiWindow& window) {
-        window.startGame();
-        EXPECT_EQ(window.getLevel()->getPiece(), nullptr);
-        EXPECT_EQ(window.getLevel()->getObject(17, 6), End);
-        runFor(200);           // the tick goes on without a piece
-        window.doLevelDone();  // level 2 has no file: every cell empty
-        EXPECT_EQ(window.getLevelNumber(), 2);
-        EXPECT_EQ(window.getLevel()->getPiece(), nullptr);
-        EXPECT_EQ(window.getLevel()->getObject(17, 6), Empty);
+        KolbiLevel& level = *window.getLevel();
+        EXPECT_FALSE(level.readLevel(1));
+        EXPECT_STREQ(level.getReadProblem().getText(), "Level1D.DAT has no start tile.");
+        level.buildLevel();
+        EXPECT_EQ(level.getPiece(), nullptr);
+        EXPECT_EQ(level.getObject(17, 6), End);
+        level.unloadLevel();
     });
 }
 
@@ -259,12 +259,15 @@ TEST_F(PlayField, RandomLocationsAreCellsHoldingTheCode) {
 
 using PlayFieldDeathTest = PlayField;
 
-TEST_F(PlayFieldDeathTest, ATeleporterOnABoardWithoutFieldsEndsTheProgram) {
-    const Rows rows = boardOf('E', {{2, 6, 'S'}, {17, 6, 'X'}, {4, 6, 'T'}});
+TEST_F(PlayFieldDeathTest, ARandomLocationOfACodeNoCellHoldsEndsTheProgram) {
+    // Only a board the level check would refuse gets here: a teleporter without any field.
+    const Rows rows = boardOf('E', {{2, 6, 'S'}, {17, 6, 'X'}, {4, 6, 'T'}, {10, 10, '#'}});
     writeLevel(1, rows);
     EXPECT_EXIT(play([&](KolbiWindow& window) {
                     window.startGame();
-                    window.getLevel()->getPiece()->setVelocity(ZPoint(2, 0));
+                    KolbiLevel& level = *window.getLevel();
+                    level.setCellAt(10 + kBoardColumns * 10, Eater);  // the one field gone
+                    level.getPiece()->setVelocity(ZPoint(2, 0));
                     runFor(5000);
                 }),
                 ::testing::ExitedWithCode(0), "error box: internal error: getRandomNumber");

@@ -144,9 +144,20 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # A menu is open at a point when the title picture no longer shows there.
 menu_at() { ! shows $(($1 - 8)) $(($2 - 4)) 16 8 "$pictures/TITLED.BMP" $(($1 - 8)) $(($2 - 23)); }
 # Clicks through the menus: a title, then each item once it is shown (x y pairs).
+# A click on a title can land while a sequence that ends on a click is still closing (the
+# game-over picture's wait takes it), so the title is clicked again, up to three times, until
+# its menu shows; the items themselves are clicked once.
 choose() {
-  click "$1" "$2"
+  local title_x=$1 title_y=$2 tries=0
   shift 2
+  click "$title_x" "$title_y"
+  if [ $# -ge 2 ]; then
+    until wait_for 5 menu_at "$1" "$2"; do
+      tries=$((tries + 1))
+      [ "$tries" -ge 3 ] && break
+      click "$title_x" "$title_y"
+    done
+  fi
   while [ $# -ge 2 ]; do
     wait_for 5 menu_at "$1" "$2" || fail "no menu opens at $1,$2"
     click "$1" "$2"
@@ -257,7 +268,7 @@ xdotool key Return
 if wait_for 10 title_whole; then keep form-and-about-closed; else keep form-still-open; fail "Cancel and Enter do not close the order form and the About box"; fi
 
 # 8. File, Quit ends the process with exit code 0; the record holds 1.
-choose 15 9 30 121
+choose 15 9 30 140   # Quit, below Preferences... and Best Results...
 code=""
 for _ in $(seq 100); do
   if ! kill -0 "$game" 2>/dev/null; then

@@ -52,7 +52,7 @@ bool isRestingTile(ObjectCode code) {
 
 class Model {
   public:
-    Model(const Grid& cells, bool expert) : cells(cells), expert(expert) {
+    Model(const Grid& cells, bool expert) : cells(cells) {
         bool anyJump = false;
         for (ObjectCode c : cells) anyJump = anyJump || c == Jump;
         for (int i = 0; i < kBoardCells; ++i) {
@@ -329,7 +329,6 @@ class Model {
     }
 
     const Grid& cells;
-    bool expert;
     int itemBit[kBoardCells];
     std::vector<int> items;
     std::uint32_t allLives = 0;

@@ -154,7 +154,9 @@ class Board {
                 const bool pushing = backRule.steering == Steering::Carry &&
                                      backRule.pushX == 2 * kDx[d] && backRule.pushY == 2 * kDy[d];
                 const long jumpCost = 3 * tileRule(Field).energyPerMove * kMovesPerCell;
-                if (back < 0 || !(isWalkable(back) || pushing) || land < 0) continue;
+                // The run-up must not take a pickup that replaces the jump held.
+                const bool runUp = isWalkable(back) && heldAfter(back, 1) == 1;
+                if (back < 0 || !(runUp || pushing) || land < 0) continue;
                 if (isWalkable(land) && runOut >= 0 && (isWalkable(runOut) || isGoal(runOut))) {
                     out.push_back(Edge{Step::Jump, n, land, 0, jumpCost, 0});
                     continue;

@@ -7,15 +7,17 @@
 // level, finished or not, the game time, the energy and the lives left, and what was expected
 // when that differs), and the last line is "N passed, M failed". The exit status is 1 when any
 // tape failed. --levels plays the levels from another folder of level files; --jobs replays that
-// many tapes at a time in separate processes (each replay is on its own simulated clock, so the
-// result is the same).
+// many tapes at a time in separate processes (by default one per processor, at most 8; each
+// replay is on its own simulated clock, so the result is the same).
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KolbiLevelGrid.h"
@@ -76,7 +78,9 @@ void verifyPart(const std::vector<std::string>& files, std::size_t part, std::si
 int main(int argc, char** argv) {
     std::vector<std::string> paths;
     std::string levels;
-    std::size_t jobs = 1;
+    // Each replay spends most of its time starting and stopping the host, not on the processor:
+    // several at a time by default.
+    std::size_t jobs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
             levels = argv[++i];

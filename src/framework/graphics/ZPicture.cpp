@@ -4,6 +4,7 @@
 
 #include "ZGDevice.h"
 #include "ZPath.h"
+#include "report.h"
 #include "resources.h"
 
 namespace {
@@ -65,30 +66,45 @@ void ZPicture::load() {
 }
 
 void ZPicture::loadFromFile() {
+    const char* problem = nullptr;
     file.open();
-    if (!file.isOpen()) return;
-    const std::int64_t size = file.getSize();
-    if (size <= kFileHeaderBytes || size > kLargestPictureFile) {
+    if (!file.isOpen()) {
+        problem = file.exists() ? "the file cannot be opened" : "the file is missing";
+    } else {
+        problem = readFileData();
         file.close();
+    }
+    if (problem == nullptr) {
+        loaded = true;
         return;
     }
+    unload();
+    platform::reportUnusableDataFile(file.getName().getText(), problem);
+}
+
+const char* ZPicture::readFileData() {
+    const std::int64_t size = file.getSize();
+    if (size <= kFileHeaderBytes) return "the file is too short to be a picture";
+    if (size > kLargestPictureFile) return "the file is larger than any picture can be";
+    unsigned char header[kFileHeaderBytes];
+    if (file.readBytes(header, kFileHeaderBytes) != kFileHeaderBytes)
+        return "the file cannot be read";
     const auto count = static_cast<std::int32_t>(size - kFileHeaderBytes);
     data.resize(static_cast<std::size_t>(count));
-    file.setPosition(kFileHeaderBytes);
-    const std::int32_t read = file.readBytes(data.data(), count);
-    file.close();
+    if (file.readBytes(data.data(), count) != count) return "the file cannot be read";
 
+    // The size comes from the checked header and the pixels from the strict decoder, the rows
+    // found where the file header says they are; a picture either passes both or is not loaded.
+    const char* reason = nullptr;
+    std::size_t pixelOffset = 0;
     int width = 0, height = 0;
-    // The size comes from the checked header and the pixels from the strict decoder; a picture
-    // either passes both or is not loaded.
-    if (read != count ||
-        !platform::readPackedPictureSize(data.data(), data.size(), &width, &height) ||
-        !platform::decodePackedPicture(data.data(), data.size(), &pixels)) {
-        unload();
-        return;
-    }
+    if (!platform::pixelOffsetOfFile(header, static_cast<std::size_t>(size), &pixelOffset,
+                                     &reason) ||
+        !platform::decodePackedPicture(data.data(), data.size(), &pixels, pixelOffset, &reason) ||
+        !platform::readPackedPictureSize(data.data(), data.size(), &width, &height))
+        return reason != nullptr ? reason : "the picture is damaged";
     setSize(width, height);
-    loaded = true;
+    return nullptr;
 }
 
 void ZPicture::loadFromResource() {

@@ -49,7 +49,10 @@ class ZPicture : public ZGraphicElement {
     const platform::Picture& getPixels() const { return pixels; }
 
   private:
+    // A picture file that cannot be used is reported once on standard error, with the reason.
     void loadFromFile();
+    // The open file's bytes decoded; nullptr, or what is wrong with the file.
+    const char* readFileData();
     void loadFromResource();
 
     std::vector<unsigned char> data;

@@ -85,7 +85,7 @@ ZApplication::ZApplication()
 
 ZApplication::~ZApplication() {
     releaseSingletons();
-    platform::endProcess(0);
+    platform::endProgram(0);
 }
 
 void ZApplication::releaseSingletons() {

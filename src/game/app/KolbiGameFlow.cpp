@@ -1,6 +1,7 @@
 // The game flow: into a game, from level to level, through a lost piece, and back to the title
 // (through the game-over picture, or after the last level through a word of congratulation).
 #include "FullScreenPictures.h"
+#include "GameAlert.h"
 #include "KolbiLevel.h"
 #include "KolbiOwnLevels.h"
 #include "KolbiProgress.h"
@@ -63,6 +64,8 @@ void KolbiWindow::startGame() {
     leavePending = false;
     if (levelNumber < kFirstLevel) levelNumber = kFirstLevel;
     if (levelNumber > kLastLevel) levelNumber = kLastLevel;
+    // Read first: a level that is refused leaves the title as it is under its alert.
+    if (!readPlayableLevel()) return;
     paused = false;
     hideMouse();
     setPlaying(true);
@@ -71,7 +74,6 @@ void KolbiWindow::startGame() {
     hideMenuBar();
     bestResults.read();
     newBestShown = false;
-    readCurrentLevel();
     level->buildLevel();
     startLevelClock();
     inputTimer.start(kInputInterval);
@@ -120,17 +122,6 @@ bool KolbiWindow::readPlayableLevelText() {
     return false;
 }
 
-void KolbiWindow::readCurrentLevel() {
-    if (!playingLevelFile) {
-        level->readLevel(levelNumber);
-        return;
-    }
-    // The text was read and checked when the game began; every replay starts from it again.
-    loadSprites(levelFile.artLevel);
-    level->clearLevel();
-    for (int i = 0; i < kBoardCells; ++i) level->setCellAt(i, levelFile.cells[i]);
-}
-
 void KolbiWindow::doLifeLost() {
     level->unloadLevel();
     loseLife();
@@ -140,7 +131,7 @@ void KolbiWindow::doLifeLost() {
         return;
     }
     // The same level again, from its file: everything the piece changed is back.
-    readCurrentLevel();
+    if (!readPlayableLevel()) return;
     refillEnergy();
     level->buildLevel();
     startLevelClock();
@@ -158,7 +149,7 @@ void KolbiWindow::doLevelDone() {
         ++chainIndex;
         if (readPlayableLevelText()) {
             levelNumber = levelFile.artLevel;
-            readCurrentLevel();
+            readPlayableLevel();  // from memory: the text was checked when it was read
             level->buildLevel();
             startLevelClock();
             resetInput();
@@ -171,7 +162,7 @@ void KolbiWindow::doLevelDone() {
         saveLevelProgress(levelNumber);
         ++levelNumber;
         // Lives and energy carry over; a new world's tiles come with the read.
-        level->readLevel(levelNumber);
+        if (!readPlayableLevel()) return;
         level->buildLevel();
         startLevelClock();
         resetInput();
@@ -207,13 +198,7 @@ void KolbiWindow::endWithWords(const char* words) {
     }
     waitRunningIdle(kLastLifePause);
     waitForClickOrKey(kGameOverPictureTime);
-    if (gSoundManager != nullptr) gSoundManager->stopAll();
-    showFullScreenPicture("TITLED");
-    showMenuBar();
-    showMouse();
-    if (gApplication != nullptr) gApplication->flushInput();
-    levelNumber = kFirstLevel;
-    playingLevelFile = false;
+    returnToTitle();
 }
 
 void KolbiWindow::doGameOver() {
@@ -222,6 +207,10 @@ void KolbiWindow::doGameOver() {
     newBestShown = false;
     level->unloadLevel();
     showGameOverScreen();
+    returnToTitle();
+}
+
+void KolbiWindow::returnToTitle() {
     if (gSoundManager != nullptr) gSoundManager->stopAll();
     showFullScreenPicture("TITLED");
     showMenuBar();
@@ -230,6 +219,28 @@ void KolbiWindow::doGameOver() {
     if (gApplication != nullptr) gApplication->flushInput();
     levelNumber = kFirstLevel;
     playingLevelFile = false;
+}
+
+bool KolbiWindow::readPlayableLevel() {
+    if (playingLevelFile) {
+        // The text was read and checked when it was reached; every replay starts from it again.
+        loadSprites(levelFile.artLevel);
+        level->clearLevel();
+        for (int i = 0; i < kBoardCells; ++i) level->setCellAt(i, levelFile.cells[i]);
+        return true;
+    }
+    if (level->readLevel(levelNumber)) return true;
+    // A damaged or missing level file: no board is built on it. The player hears what is wrong
+    // and is back on the title; the progress and the options stay as they are.
+    inputTimer.stop();
+    setPlaying(false);
+    level->unloadLevel();
+    if (gSoundManager != nullptr) gSoundManager->stopAll();
+    showMouse();
+    if (level->getReadProblem().getLength() > 0)
+        showGameAlert("KolbiLevel::readLevel", level->getReadProblem().getText());
+    returnToTitle();
+    return false;
 }
 
 void KolbiWindow::showGameOverScreen() {

@@ -54,7 +54,11 @@ bool readLevelText(const ZString& path, KolbiLevelText& level, ZString& problem)
     }
     for (int i = 0; i < kBoardCells; ++i)
         level.cells[i] = parsed.cells[static_cast<std::size_t>(i)];
-    level.artLevel = static_cast<std::int16_t>(parsed.number > 0 ? parsed.number : 1);
+    // The world the text names; else the file's own number as the game's levels; else world 1.
+    if (parsed.world > 0)
+        level.artLevel = static_cast<std::int16_t>((parsed.world - 1) * 10 + 1);
+    else
+        level.artLevel = static_cast<std::int16_t>(parsed.number > 0 ? parsed.number : 1);
     level.title = ZString(parsed.title.c_str());
     return true;
 }

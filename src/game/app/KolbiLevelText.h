@@ -9,8 +9,9 @@
 
 struct KolbiLevelText {
     ObjectCode cells[kBoardCells] = {};
-    // The level whose world's tiles draw it: the number of a file named as the game's levels
-    // ("012.txt" is drawn as level 12, in world 2); level 1 for any other name.
+    // The level whose world's tiles draw it: the first level of the world its line
+    // "; world: N" names; else the number of a file named as the game's levels ("012.txt" is
+    // drawn as level 12, in world 2); else level 1.
     std::int16_t artLevel = 1;
     ZString title;  // the first comment line
 };

@@ -10,6 +10,12 @@
 
 namespace {
 KolbiTapeRecorder* activeRecorder = nullptr;
+
+// The game window may be gone already when the program ends (Quit closes it before the
+// application lets go of the tape); the one game window clears gameWindow as it goes.
+bool isLiveGameWindow(const KolbiWindow* window) {
+    return window != nullptr && window == gameWindow;
+}
 }  // namespace
 
 bool tapeLevelEnded(KolbiWindow& window, std::uint32_t elapsed, KolbiTapeEnd& end) {
@@ -88,7 +94,7 @@ bool KolbiTapePlayer::matchesTape() const {
 
 void KolbiTapePlayer::stop() {
     if (platform::hasInputSource()) platform::setInputSource(nullptr);
-    if (window != nullptr) window->setGameWatcher(nullptr);
+    if (isLiveGameWindow(window)) window->setGameWatcher(nullptr);
     window = nullptr;
 }
 
@@ -101,7 +107,7 @@ KolbiTapeRecorder::~KolbiTapeRecorder() {
         platform::setInputRecorder(nullptr);
         activeRecorder = nullptr;
     }
-    if (window != nullptr) window->setGameWatcher(nullptr);
+    if (isLiveGameWindow(window)) window->setGameWatcher(nullptr);
 }
 
 void KolbiTapeRecorder::follow(KolbiWindow& gameWindowToFollow) {

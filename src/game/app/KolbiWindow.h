@@ -195,8 +195,13 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void setPlaying(bool flag);
     // The game-over picture and its wait (spoken title or a click, a key or 5 s).
     void showGameOverScreen();
-    // The level being played read into the grid: the game's level file, or the level text.
-    void readCurrentLevel();
+    // The title again after a game: sounds stopped, the title picture, the menu bar and the
+    // cursor back, pending input dropped, level 1 next.
+    void returnToTitle();
+    // The level being played read into the grid: the game's level file (readLevel of
+    // levelNumber), or the level text kept in memory. A level file that cannot be played is
+    // refused: its alert, then the title (false).
+    bool readPlayableLevel();
     // The level text at levelChain[chainIndex] read, or the first after it that can be played
     // (each that cannot is reported); false when none is left.
     bool readPlayableLevelText();

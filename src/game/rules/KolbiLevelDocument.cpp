@@ -88,6 +88,12 @@ void KolbiLevelDocument::setTitle(const std::string& title) {
     modified = true;
 }
 
+void KolbiLevelDocument::setWorld(int world) {
+    if (world < 0 || world > leveltext::kWorlds || world == levelWorld) return;
+    levelWorld = world;
+    modified = true;
+}
+
 void KolbiLevelDocument::undo() {
     closeStep();
     if (undoSteps.empty()) return;
@@ -119,6 +125,7 @@ std::vector<leveltext::Problem> KolbiLevelDocument::problems(const std::string& 
 
 std::string KolbiLevelDocument::toText() const {
     std::string text = "; " + levelTitle + "\n";
+    if (levelWorld != 0) text += leveltext::worldCommentLine(levelWorld) + "\n";
     for (const std::string& note : notes) text += note + "\n";
     for (int y = 0; y < kBoardRows; ++y) {
         for (int x = 0; x < kBoardColumns; ++x) text += leveltext::characterOfCode(cell(x, y));
@@ -133,14 +140,16 @@ bool KolbiLevelDocument::fromText(const std::string& file, const std::string& te
     if (!leveltext::parseLevel(file, text, level, found)) return false;
     cells = level.cells;
     levelTitle = level.title;
+    levelWorld = level.world;
     notes.clear();
-    // The comment lines after the first, as they stand (the parser keeps only the title).
+    // The comment lines after the title, as they stand (the parser keeps only the title and the
+    // world, which toText writes in their own places).
     std::istringstream in(text);
     std::string line;
     bool first = true;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] != ';') continue;
+        if (line.empty() || line[0] != ';' || leveltext::worldOfCommentLine(line) != 0) continue;
         if (first) {
             first = false;
             continue;

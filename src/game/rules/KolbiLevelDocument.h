@@ -17,6 +17,10 @@ class KolbiLevelDocument {
 
     ObjectCode cell(int x, int y) const;
     const std::string& title() const { return levelTitle; }
+    // The world whose tiles draw the level (1..10), written as the comment line "; world: N"
+    // after the title; 0 when the level names none (the game then takes world 1, or the world of
+    // a file named as its own levels).
+    int world() const { return levelWorld; }
     // Whether anything changed since the level was made, read or saved.
     bool isModified() const { return modified; }
 
@@ -29,6 +33,9 @@ class KolbiLevelDocument {
     int fill(int x, int y, ObjectCode code);
     // The title (the first comment line of the text); one line, so line ends become spaces.
     void setTitle(const std::string& title);
+    // The world for the art, 1..10, or 0 for none; anything else changes nothing. Not a step of
+    // undo (as the title is not): it changes no cell.
+    void setWorld(int world);
 
     // A stroke groups the paints of one mouse drag into a single step of undo.
     void beginStroke();
@@ -42,7 +49,8 @@ class KolbiLevelDocument {
     // Every rule of the game that the level breaks, placed at the cell (line and column of the
     // text that toText writes); empty when the level can be played.
     std::vector<leveltext::Problem> problems(const std::string& file) const;
-    // The level text: the title as the first comment line, then the 13 rows.
+    // The level text: the title as the first comment line, the world line, the notes, then the
+    // 13 rows.
     std::string toText() const;
     // Reads a level text (the format and its placed problems as the compiler reports them). On
     // success the document holds it, unmodified and with nothing to undo; otherwise it is as it
@@ -65,6 +73,7 @@ class KolbiLevelDocument {
 
     leveltext::Grid cells{};
     std::string levelTitle;
+    int levelWorld = 0;
     std::vector<std::string> notes;  // further comment lines, kept as they were
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;

@@ -1,5 +1,6 @@
 // Level files: reading a level into the grid, and the writer the level compiler uses.
 #include "KolbiLevelGrid.h"
+#include "LevelCheck.h"
 #include "ZFile.h"
 #include "ZPath.h"
 #include "ZString.h"
@@ -49,25 +50,48 @@ ZString KolbiLevelGrid::levelFileName(std::int16_t n) {
     return name;
 }
 
-void KolbiLevelGrid::readLevel(std::int16_t n) {
+bool KolbiLevelGrid::readLevel(std::int16_t n) {
+    readProblem = ZString();
     if (!validLevel(n)) {
         report("KolbiLevel::readLevel", "Invalid Level.");
-        return;
+        return false;
     }
     if (worldLoader != nullptr) worldLoader(n);
     ZFile file;
     file.setName(levelFolder.getLength() > 0 ? pathInFolder(levelFolder, n) : defaultLevelPath(n));
     clearLevel();
+    ZString problem;
     file.open();
-    if (!file.isOpen()) return;  // a missing level is not reported: every cell stays Empty
-    for (int i = 0; i < kBoardCells; ++i) {
-        ObjectCode code = Empty;
-        if (!file.readLong(code)) break;  // the cells past a short file stay Empty
-        // Kept as read: a code no tile has draws nothing and does nothing under the piece,
-        // whereas Empty would be a gap the piece falls into.
-        cells[i] = code;
+    if (!file.isOpen()) {
+        // Every cell stays Empty; the game must not build a board of nothing.
+        problem = file.exists() ? "cannot be opened" : "is missing";
+    } else {
+        int read = 0;
+        for (; read < kBoardCells; ++read) {
+            ObjectCode code = Empty;
+            if (!file.readLong(code)) break;  // the cells past a short file stay Empty
+            // Kept as read: a code no tile has draws nothing and does nothing under the piece,
+            // whereas Empty would be a gap the piece falls into.
+            cells[read] = code;
+        }
+        if (read < kBoardCells) {
+            if (file.getError() == ZFile::EndOfFile) {
+                ZString bytes;
+                bytes.setInteger(static_cast<std::int32_t>(file.getSize()));
+                problem = ZString("is cut short (") + bytes + " of 1040 bytes)";
+            } else {
+                problem = "cannot be read";
+            }
+        }
+        file.close();
     }
-    file.close();
+    if (problem.getLength() == 0) {
+        BoardProblem board[kMaxBoardProblems];
+        if (findBoardProblems(cells, board) > 0) problem = describeBoardFault(board[0].fault);
+    }
+    if (problem.getLength() == 0) return true;
+    readProblem = levelFileName(n) + " " + problem + ".";
+    return false;
 }
 
 bool KolbiLevelGrid::writeLevel(std::int16_t n) {

@@ -39,7 +39,12 @@ class KolbiLevelGrid : public ZThing {
     // ("KolbiLevel::readLevel: Invalid Level.") and leave the grid as it was. A missing file
     // leaves every cell Empty; so do the cells past the end of a short file. Every code is kept
     // as read: one that no tile has draws nothing and does nothing under the piece.
-    void readLevel(std::int16_t n);
+    // Answers whether the level can be played: the whole file was read and the board keeps the
+    // rules of LevelCheck.h. Otherwise getReadProblem says what is wrong, naming the file
+    // ("Level12D.DAT is cut short (650 of 1040 bytes)."); it is empty after a refused number,
+    // which is reported here. The game refuses such a level; the grid holds what was read.
+    bool readLevel(std::int16_t n);
+    const ZString& getReadProblem() const { return readProblem; }
     // Where readLevel looks: a folder of Level<N>D.DAT files (a path in either separator), for
     // tools that play levels from elsewhere; empty (the default) means Data\Levels.
     static void setLevelFolder(const ZString& folder);
@@ -86,4 +91,5 @@ class KolbiLevelGrid : public ZThing {
     ZPoint origin;
     ObjectCode cells[kBoardCells];
     std::int16_t livesToCollect;
+    ZString readProblem;  // what the last readLevel found wrong, or empty
 };

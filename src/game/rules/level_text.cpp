@@ -87,6 +87,15 @@ bool parseLevel(const std::string& file, const std::string& text, Level& level,
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == ';') {
+            if (const int world = worldOfCommentLine(line); world != 0) {
+                if (world < 0)
+                    problem(lineNumber, 1, "the world of \"; world: N\" is a number 1 to 10");
+                else if (level.world != 0)
+                    problem(lineNumber, 1, "a second world line: a level has one world");
+                else
+                    level.world = world;
+                continue;
+            }
             if (!haveTitle) {
                 std::size_t from = line.find_first_not_of(" \t", 1);
                 level.title = from == std::string::npos ? "" : line.substr(from);
@@ -123,6 +132,31 @@ bool parseLevel(const std::string& file, const std::string& text, Level& level,
         problem(lineNumber + 1, 1, message.str());
     }
     return problems.size() == problemsBefore;
+}
+
+int worldOfCommentLine(const std::string& line) {
+    if (line.empty() || line[0] != ';') return 0;
+    std::size_t at = line.find_first_not_of(" \t", 1);
+    const std::string key = "world";
+    if (at == std::string::npos || line.size() - at < key.size()) return 0;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[at + i])) != key[i]) return 0;
+    at = line.find_first_not_of(" \t", at + key.size());
+    if (at == std::string::npos || line[at] != ':') return 0;
+    // From here on the line is a world line: what follows must be the number.
+    const std::size_t from = line.find_first_not_of(" \t", at + 1);
+    const std::size_t to = line.find_last_not_of(" \t");
+    if (from == std::string::npos || to - from > 1) return -1;
+    int world = 0;
+    for (std::size_t i = from; i <= to; ++i) {
+        if (line[i] < '0' || line[i] > '9') return -1;
+        world = world * 10 + (line[i] - '0');
+    }
+    return world >= 1 && world <= kWorlds ? world : -1;
+}
+
+std::string worldCommentLine(int world) {
+    return "; world: " + std::to_string(world);
 }
 
 int levelNumberOfFileName(const std::string& file) {

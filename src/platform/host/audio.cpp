@@ -6,15 +6,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "audio.h"
 #include "clock.h"
 #include "files.h"
 #include "host_testing.h"
+#include "report.h"
 
 namespace platform {
 
@@ -277,23 +280,36 @@ std::vector<Uint8> convertToDevice(const WaveData& wave) {
     return out;
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+// The file's bytes; nullptr, or why they cannot be had.
+const char* readWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return "the file is missing";
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
+    if (!in) return "the file cannot be opened";
     const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::uint64_t>(size) > kMostFileBytes) return false;
+    if (size <= 0) return "the file is empty or cannot be read";
+    if (static_cast<std::uint64_t>(size) > kMostFileBytes)
+        return "the file is larger than any sound the game plays";
     in.seekg(0);
     bytes->resize(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes->data()), size);
-    return static_cast<bool>(in);
+    return in ? nullptr : "the file cannot be read";
 }
 
-// A file kind other than RIFF, decoded by the mixer into the device's format.
-SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes) {
+// A file the mixer decodes into the device's format: kinds other than RIFF, and the RIFF forms
+// the strict wave reader does not take (compressed, extensible, 24-bit). Null, with the mixer's
+// reason in *why, when it cannot.
+SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes, std::string* why) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (source == nullptr) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
-    if (chunk == nullptr) return nullptr;
+    // The source is closed here, not by the mixer: asked to close it, the mixer leaves it open
+    // when the data is too short to tell its kind.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    if (chunk == nullptr) {
+        *why = std::string("the mixer cannot decode it (") + Mix_GetError() + ")";
+        return nullptr;
+    }
     const std::uint32_t frameBytes = deviceFrameBytes();
     const std::uint32_t frames = frameBytes > 0 ? chunk->alen / frameBytes : 0;
     SoundVoice* voice = nullptr;
@@ -302,9 +318,45 @@ SoundVoice* decodeWithMixer(const std::vector<unsigned char>& bytes) {
             chunk->abuf, chunk->abuf + static_cast<std::size_t>(frames) * frameBytes);
         voice = makeVoice(std::move(samples),
                           lengthOf(frames, static_cast<std::uint64_t>(device.frequency)));
+    } else {
+        *why = "it holds no sound";
     }
     Mix_FreeChunk(chunk);
     return voice;
+}
+
+// A RIFF file: the strict reader when it takes the file and can voice its format, the mixer
+// otherwise. For the mixer, sizes that reach past the end are cut back to the end, the RIFF
+// size and the chunk that runs over: a damaged size must not make it ask for gigabytes, and a
+// file cut short plays what it has.
+SoundVoice* decodeRiffFile(std::vector<unsigned char>& bytes, std::string* why) {
+    WaveData wave;
+    if (parseWave(bytes.data(), bytes.size(), &wave) && isPlayableWaveFormat(wave.format)) {
+        if (SoundVoice* voice = createWaveVoice(wave)) return voice;
+    }
+    auto size32 = [&](std::size_t at) {
+        return std::uint64_t(bytes[at]) | (std::uint64_t(bytes[at + 1]) << 8) |
+               (std::uint64_t(bytes[at + 2]) << 16) | (std::uint64_t(bytes[at + 3]) << 24);
+    };
+    auto setSize32 = [&](std::size_t at, std::uint64_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    if (bytes.size() >= 12) {
+        std::uint64_t end = 8 + size32(4);
+        if (end > bytes.size()) {
+            end = bytes.size();
+            setSize32(4, end - 8);
+        }
+        for (std::uint64_t at = 12; at + 8 <= end;) {
+            const std::uint64_t body = size32(at + 4);
+            if (at + 8 + body > end) {
+                setSize32(at + 4, end - at - 8);
+                break;
+            }
+            at += 8 + body + (body & 1u);
+        }
+    }
+    return decodeWithMixer(bytes, why);
 }
 
 }  // namespace
@@ -387,16 +439,23 @@ SoundVoice* loadSoundFile(const std::string& frameworkPath, SoundFileResult* res
     std::vector<unsigned char> bytes;
     if (!openSoundDevice()) {
         why = SoundFileResult::NoDevice;
-    } else {
-        if (!frameworkPath.empty() && readWholeFile(resolvePath(frameworkPath), &bytes)) {
-            if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
-                WaveData wave;
-                if (parseWave(bytes.data(), bytes.size(), &wave)) voice = createWaveVoice(wave);
-            } else {
-                voice = decodeWithMixer(bytes);
-            }
+    } else if (!frameworkPath.empty()) {
+        std::string problem;
+        if (const char* unreadable = readWholeFile(resolvePath(frameworkPath), &bytes)) {
+            problem = unreadable;
+        } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+            voice = decodeRiffFile(bytes, &problem);
+        } else {
+            voice = decodeWithMixer(bytes, &problem);
         }
-        if (voice != nullptr) why = SoundFileResult::Loaded;
+        if (voice != nullptr)
+            why = SoundFileResult::Loaded;
+        else
+            reportUnusableDataFile(frameworkPath.c_str(), problem.empty()
+                                                              ? "the sound cannot be decoded"
+                                                              : problem.c_str());
+        closeSoundDevice();
+    } else {
         closeSoundDevice();
     }
     if (result != nullptr) *result = why;

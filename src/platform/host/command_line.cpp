@@ -16,27 +16,28 @@ std::string column(const CommandOption& option) {
     return text;
 }
 
-int usageError(const CommandLineSpec& spec, const std::string& problem) {
-    std::fprintf(stderr, "%s: %s\n%s", spec.program, problem.c_str(), commandUsage(spec).c_str());
+int usageError(const CommandLineSpec& commandLine, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n%s", commandLine.program, problem.c_str(),
+                 commandUsage(commandLine).c_str());
     return 2;
 }
 }  // namespace
 
-std::string commandUsage(const CommandLineSpec& spec) {
-    std::string text = std::string("Usage: ") + spec.program + " [OPTION]...";
-    if (spec.operand != nullptr) text += std::string(" [") + spec.operand + "]";
+std::string commandUsage(const CommandLineSpec& commandLine) {
+    std::string text = std::string("Usage: ") + commandLine.program + " [OPTION]...";
+    if (commandLine.operand != nullptr) text += std::string(" [") + commandLine.operand + "]";
     text += "\n";
-    if (spec.summary != nullptr) text += std::string(spec.summary) + "\n";
+    if (commandLine.summary != nullptr) text += std::string(commandLine.summary) + "\n";
     text += "\n";
     std::size_t width = 0;
-    for (std::size_t i = 0; i < spec.optionCount; ++i)
-        width = std::max(width, column(spec.options[i]).size());
+    for (std::size_t i = 0; i < commandLine.optionCount; ++i)
+        width = std::max(width, column(commandLine.options[i]).size());
     width = std::max({width, column(kHelp).size(), column(kVersion).size()});
     auto row = [&](const CommandOption& option) {
         std::string left = column(option);
         text += "  " + left + std::string(width - left.size() + 2, ' ') + option.help + "\n";
     };
-    for (std::size_t i = 0; i < spec.optionCount; ++i) row(spec.options[i]);
+    for (std::size_t i = 0; i < commandLine.optionCount; ++i) row(commandLine.options[i]);
     row(kHelp);
     row(kVersion);
     return text;
@@ -47,21 +48,23 @@ void writeProgramMessage(const char* program, const std::string& message) {
     std::fflush(stderr);
 }
 
-int readCommandLine(int argc, char** argv, const CommandLineSpec& spec) {
+int readCommandLine(int argc, char** argv, const CommandLineSpec& commandLine) {
     bool operandTaken = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
-        if (!optionsEnded && argument == "--" && spec.operand != nullptr) {
+        if (!optionsEnded && argument == "--" && commandLine.operand != nullptr) {
             optionsEnded = true;
             continue;
         }
-        if (spec.operand != nullptr && (optionsEnded || argument.empty() || argument[0] != '-')) {
-            if (operandTaken) return usageError(spec, "more than one " + std::string(spec.operand));
+        if (commandLine.operand != nullptr &&
+            (optionsEnded || argument.empty() || argument[0] != '-')) {
+            if (operandTaken)
+                return usageError(commandLine, "more than one " + std::string(commandLine.operand));
             operandTaken = true;
             std::string problem;
-            if (spec.takeOperand != nullptr && !spec.takeOperand(argv[i], &problem))
-                return usageError(spec, argument + ": " + problem);
+            if (commandLine.takeOperand != nullptr && !commandLine.takeOperand(argv[i], &problem))
+                return usageError(commandLine, argument + ": " + problem);
             continue;
         }
         std::string name = argument;
@@ -74,28 +77,29 @@ int readCommandLine(int argc, char** argv, const CommandLineSpec& spec) {
             value = inlineValue.c_str();
         }
         if (name == kHelp.name && value == nullptr) {
-            std::fputs(commandUsage(spec).c_str(), stdout);
+            std::fputs(commandUsage(commandLine).c_str(), stdout);
             return 0;
         }
         if (name == kVersion.name && value == nullptr) {
-            std::printf("%s %s\n", spec.program, spec.version);
+            std::printf("%s %s\n", commandLine.program, commandLine.version);
             return 0;
         }
         const CommandOption* option = nullptr;
-        for (std::size_t k = 0; k < spec.optionCount; ++k)
-            if (name == spec.options[k].name) option = &spec.options[k];
-        if (option == nullptr) return usageError(spec, "unknown option '" + argument + "'");
+        for (std::size_t k = 0; k < commandLine.optionCount; ++k)
+            if (name == commandLine.options[k].name) option = &commandLine.options[k];
+        if (option == nullptr) return usageError(commandLine, "unknown option '" + argument + "'");
         if (option->argument == nullptr && value != nullptr)
-            return usageError(spec, "option '" + name + "' takes no value");
+            return usageError(commandLine, "option '" + name + "' takes no value");
         if (option->argument != nullptr && value == nullptr) {
             if (i + 1 >= argc)
-                return usageError(spec, "option '" + name + "' needs " + option->argument);
+                return usageError(commandLine, "option '" + name + "' needs " + option->argument);
             value = argv[++i];
         }
         std::string problem;
         if (!option->take(value, &problem))
             return usageError(
-                spec, name + (value != nullptr ? std::string(" ") + value : "") + ": " + problem);
+                commandLine,
+                name + (value != nullptr ? std::string(" ") + value : "") + ": " + problem);
     }
     return -1;
 }

@@ -41,10 +41,10 @@ struct CommandLineSpec {
 // Reads the arguments (argv[1] onwards). Answers -1 when the program is to run; otherwise the
 // exit code it ends with: 0 after --help (usage on standard output) or --version, 2 after a usage
 // error.
-int readCommandLine(int argc, char** argv, const CommandLineSpec& spec);
+int readCommandLine(int argc, char** argv, const CommandLineSpec& commandLine);
 
 // The usage text of the table.
-std::string commandUsage(const CommandLineSpec& spec);
+std::string commandUsage(const CommandLineSpec& commandLine);
 
 // One line on standard error in the usual form, "program: message", for what stops a program
 // before it has a window to say it in.

@@ -321,7 +321,7 @@ bool folderExists(const std::string& systemPath) {
 
 std::string userDataFolder(const std::string& programName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    // The base directory specification: a relative value is invalid and is ignored.
+    // The XDG base directory rules: a relative value is invalid and is ignored.
     if (dataHome != nullptr && dataHome[0] == '/') return joined(dataHome, programName);
     std::string home;
     const char* homeVariable = std::getenv("HOME");

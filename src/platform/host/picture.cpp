@@ -74,22 +74,30 @@ std::size_t defaultPaletteEntries(int bitsPerPixel) {
     return bitsPerPixel <= 8 ? (std::size_t(1) << bitsPerPixel) : 0;
 }
 
-bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
-    if (data == nullptr || size < 4) return false;
+// Each refusal says why, for the report of a damaged file.
+bool refuse(const char** reason, const char* why) {
+    if (reason != nullptr) *reason = why;
+    return false;
+}
+
+bool parseHeader(const unsigned char* data, std::size_t size, std::size_t pixelOffset, Header* h,
+                 const char** reason) {
+    if (data == nullptr || size < 4) return refuse(reason, "the info header is cut short");
     const std::uint32_t headerSize = le32(data);
     long long width = 0, height = 0;
     if (headerSize == 12) {
-        if (size < 12) return false;
+        if (size < 12) return refuse(reason, "the info header is cut short");
         width = le16(data + 4);
         height = le16(data + 6);
         h->bitsPerPixel = static_cast<int>(le16(data + 10));
         h->compression = Rgb;
         const int b = h->bitsPerPixel;
-        if (b != 1 && b != 4 && b != 8 && b != 24) return false;
+        if (b != 1 && b != 4 && b != 8 && b != 24)
+            return refuse(reason, "its bits per pixel are not supported");
         h->paletteEntries = defaultPaletteEntries(b);
         h->paletteEntryBytes = 3;
     } else if (isSupportedInfoHeaderSize(headerSize)) {
-        if (size < headerSize) return false;
+        if (size < headerSize) return refuse(reason, "the info header is cut short");
         width = static_cast<std::int32_t>(le32(data + 4));
         height = static_cast<std::int32_t>(le32(data + 8));
         h->bitsPerPixel = static_cast<int>(le16(data + 14));
@@ -99,7 +107,7 @@ bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
         h->paletteEntries = coloursUsed != 0 ? coloursUsed : defaultPaletteEntries(b);
         h->paletteEntryBytes = 4;
     } else {
-        return false;
+        return refuse(reason, "the info header has an unknown size");
     }
     h->headerSize = headerSize;
     if (height < 0) {
@@ -108,7 +116,7 @@ bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
     }
     if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide ||
         width * height > maxPicturePixels) {
-        return false;
+        return refuse(reason, "its width or height is out of range");
     }
     h->width = static_cast<int>(width);
     h->height = static_cast<int>(height);
@@ -118,7 +126,8 @@ bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
     const int b = h->bitsPerPixel;
     switch (h->compression) {
         case Rgb:
-            if (b != 1 && b != 4 && b != 8 && b != 16 && b != 24 && b != 32) return false;
+            if (b != 1 && b != 4 && b != 8 && b != 16 && b != 24 && b != 32)
+                return refuse(reason, "its bits per pixel are not supported");
             if (b == 16) {
                 h->red.set(0x7C00);
                 h->green.set(0x03E0);
@@ -130,33 +139,45 @@ bool parseHeader(const unsigned char* data, std::size_t size, Header* h) {
             }
             break;
         case Rle8:
-            if (b != 8 || h->topDown) return false;
+            if (b != 8 || h->topDown)
+                return refuse(reason, "RLE8 needs 8 bits per pixel and bottom-up rows");
             break;
         case Rle4:
-            if (b != 4 || h->topDown) return false;
+            if (b != 4 || h->topDown)
+                return refuse(reason, "RLE4 needs 4 bits per pixel and bottom-up rows");
             break;
         case Bitfields:
         case AlphaBitfields: {
-            if (b != 16 && b != 32) return false;
+            if (b != 16 && b != 32)
+                return refuse(reason, "bit fields need 16 or 32 bits per pixel");
             if (headerSize == 40) maskBytes = h->compression == Bitfields ? 12 : 16;
-            if (headerSize == 12 || size < 40 + 12) return false;
+            if (headerSize == 12 || size < 40 + 12)
+                return refuse(reason, "the colour masks are cut short");
             if (!h->red.set(le32(data + 40)) || !h->green.set(le32(data + 44)) ||
                 !h->blue.set(le32(data + 48))) {
-                return false;
+                return refuse(reason, "a colour mask is not contiguous");
             }
             break;
         }
         default:
-            return false;  // JPEG, PNG and the rest
+            return refuse(reason, "its compression is not supported");  // JPEG, PNG, ...
     }
 
     // Colour table, then the pixels: every offset checked against the data.
     const std::size_t paletteOffset = headerSize + maskBytes;
-    if (paletteOffset > size) return false;
+    if (paletteOffset > size) return refuse(reason, "the colour masks are cut short");
     const std::size_t paletteBytes = h->paletteEntries * h->paletteEntryBytes;  // <= 65535 * 4
-    if (paletteBytes > size - paletteOffset) return false;
+    if (paletteBytes > size - paletteOffset) return refuse(reason, "the colour table is cut short");
     h->paletteOffset = paletteOffset;
     h->pixelOffset = paletteOffset + paletteBytes;
+    // A given pixel offset may leave a gap after the colour table, but the rows may neither
+    // overlap the headers and the table nor start past the end of the data.
+    if (pixelOffset != 0) {
+        if (pixelOffset < h->pixelOffset)
+            return refuse(reason, "the pixel data offset points into the headers");
+        if (pixelOffset > size) return refuse(reason, "the pixel data offset is past the end");
+        h->pixelOffset = pixelOffset;
+    }
     return true;
 }
 
@@ -270,44 +291,64 @@ bool decodeRle(const unsigned char* data, std::size_t size, const Header& h, con
 
 }  // namespace
 
-bool decodePackedPicture(const unsigned char* data, std::size_t size, Picture* out) {
+bool decodePackedPicture(const unsigned char* data, std::size_t size, Picture* out,
+                         std::size_t pixelOffset, const char** reason) {
     if (out == nullptr) return false;
     out->clear();
     Header h;
-    if (!parseHeader(data, size, &h)) return false;
+    if (!parseHeader(data, size, pixelOffset, &h, reason)) return false;
     // Rows are checked before anything is allocated, so a short file cannot ask for memory.
     const bool rle = h.compression == Rle8 || h.compression == Rle4;
-    if (!rle && !rowsFit(size, h)) return false;
+    if (!rle && !rowsFit(size, h)) return refuse(reason, "the pixel rows are cut short");
     Pixel palette[256];
     readPalette(data, h, palette);
     try {
         out->pixels.assign(std::size_t(h.width) * std::size_t(h.height), 0);
     } catch (const std::bad_alloc&) {
         out->clear();
-        return false;
+        return refuse(reason, "there is not enough memory for it");
     }
     if (!rle) {
         decodeRows(data, h, palette, out->pixels.data());
     } else if (!decodeRle(data, size, h, palette, out->pixels.data())) {
         out->clear();
         out->pixels.shrink_to_fit();
-        return false;
+        return refuse(reason, "the compressed pixels are damaged or cut short");
     }
     out->width = h.width;
     out->height = h.height;
     return true;
 }
 
-bool decodePictureFile(const unsigned char* data, std::size_t size, Picture* out) {
+bool decodePictureFile(const unsigned char* data, std::size_t size, Picture* out,
+                       const char** reason) {
     if (out == nullptr) return false;
     out->clear();
-    if (data == nullptr || size < 14 || data[0] != 'B' || data[1] != 'M') return false;
-    return decodePackedPicture(data + 14, size - 14, out);
+    if (data == nullptr || size < 14) return refuse(reason, "the file header is cut short");
+    if (data[0] != 'B' || data[1] != 'M') return refuse(reason, "it is not a BMP picture");
+    std::size_t pixelOffset = 0;
+    if (!pixelOffsetOfFile(data, size, &pixelOffset, reason)) return false;
+    return decodePackedPicture(data + 14, size - 14, out, pixelOffset, reason);
+}
+
+bool pixelOffsetOfFile(const unsigned char* fileHeader, std::size_t size, std::size_t* offset,
+                       const char** reason) {
+    if (fileHeader == nullptr || size < 14) return refuse(reason, "the file header is cut short");
+    const std::uint32_t fromFileStart = le32(fileHeader + 10);
+    // 0: not given; the rows follow the colour table, as in the packed form.
+    if (fromFileStart == 0) {
+        *offset = 0;
+        return true;
+    }
+    if (fromFileStart < 14 || fromFileStart > size)
+        return refuse(reason, "the pixel data offset lies outside the file");
+    *offset = fromFileStart - 14;
+    return true;
 }
 
 bool readPackedPictureSize(const unsigned char* data, std::size_t size, int* width, int* height) {
     Header h;
-    if (!parseHeader(data, size, &h)) return false;
+    if (!parseHeader(data, size, 0, &h, nullptr)) return false;
     if (width != nullptr) *width = h.width;
     if (height != nullptr) *height = h.height;
     return true;
@@ -316,7 +357,7 @@ bool readPackedPictureSize(const unsigned char* data, std::size_t size, int* wid
 bool readPackedPictureLayout(const unsigned char* data, std::size_t size,
                              PackedPictureLayout* layout) {
     Header h;
-    if (layout == nullptr || !parseHeader(data, size, &h)) return false;
+    if (layout == nullptr || !parseHeader(data, size, 0, &h, nullptr)) return false;
     layout->width = h.width;
     layout->height = h.height;
     layout->topDown = h.topDown;

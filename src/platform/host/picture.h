@@ -43,13 +43,25 @@ constexpr long maxPicturePixels = 16L * 1024 * 1024;
 // height) and top-down (negative height) rows.
 // Colour table: for the core header 2, 16 or 256 entries of 3 bytes at 1, 4 or 8 bits per pixel,
 // none otherwise; for the other headers as many 4-byte entries as the 16-bit colours-used value
-// at offset 32 says, or when that is 0, 2, 16 or 256 at 1, 4 or 8 bits, none otherwise. The
-// pixel rows follow the header, the masks and the colour table directly.
+// at offset 32 says, or when that is 0, 2, 16 or 256 at 1, 4 or 8 bits, none otherwise.
+// The pixel rows start at `pixelOffset` bytes into the data (a file's pixel-data offset less the
+// 14 bytes of its file header), which may leave a gap after the colour table but may neither
+// point into the headers and the table nor past the end; 0 means directly after the header, the
+// masks and the colour table (resources and icons, which carry no file header).
 // A pixel index beyond the colour table is black; pixels an RLE picture skips are black.
-bool decodePackedPicture(const unsigned char* data, std::size_t size, Picture* out);
+// A refused picture sets *reason (when given) to a constant text saying why, worded to follow
+// the file's name ("the pixel rows are cut short").
+bool decodePackedPicture(const unsigned char* data, std::size_t size, Picture* out,
+                         std::size_t pixelOffset = 0, const char** reason = nullptr);
 // A whole .BMP file: checks the "BM" signature and decodes the bytes after the 14-byte file
-// header as above (the header's pixel offset is not used, as the framework does not use it).
-bool decodePictureFile(const unsigned char* data, std::size_t size, Picture* out);
+// header as above, the rows at the header's pixel-data offset.
+bool decodePictureFile(const unsigned char* data, std::size_t size, Picture* out,
+                       const char** reason = nullptr);
+// The pixel offset for decodePackedPicture from a file's 14-byte header (`size` the whole
+// file's): the header's pixel-data offset less the header, or 0 when the header gives none.
+// False (with *reason) when the offset lies outside the file.
+bool pixelOffsetOfFile(const unsigned char* fileHeader, std::size_t size, std::size_t* offset,
+                       const char** reason = nullptr);
 // Width and height of a packed DIB, checked as the decoder checks the whole header (the height
 // made positive); false when the header is not acceptable.
 bool readPackedPictureSize(const unsigned char* data, std::size_t size, int* width, int* height);

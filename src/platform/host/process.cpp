@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files.h"
+#include "leak_check.h"
 
 namespace platform {
 
@@ -17,6 +18,15 @@ void endProcess(int exitCode) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(exitCode);
+}
+
+void endProgram(int exitCode) {
+#ifdef KOLBI_LEAK_CHECK
+    std::fflush(stdout);
+    std::fflush(stderr);
+    __lsan_do_leak_check();  // a leak is reported and ends the process here
+#endif
+    endProcess(exitCode);
 }
 
 void writeOutputLine(const char* text) {

@@ -2,7 +2,11 @@
 #include "report.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
 
+#include "files.h"
 #include "process.h"
 
 namespace platform {
@@ -40,6 +44,17 @@ void showReport(ReportKind kind, const char* caption, const char* text) {
     writeReportLine(kind, caption, text);
     if (presenter != nullptr) presenter(kind, caption, text);
     if (kind == ReportKind::Error) endProcess(0);
+}
+
+void reportUnusableDataFile(const char* frameworkPath, const char* reason) {
+    static std::set<std::string> reported;
+    std::string path = resolvePath(frameworkPath != nullptr ? frameworkPath : "");
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    if (!absolute.empty()) path = absolute.lexically_normal().string();
+    if (!reported.insert(path).second) return;
+    std::fprintf(stderr, "kolbi: %s: %s\n", path.c_str(), reason != nullptr ? reason : "");
+    std::fflush(stderr);
 }
 
 }  // namespace platform

@@ -25,4 +25,10 @@ void writeReportLine(ReportKind kind, const char* caption, const char* text);
 using ReportPresenter = void (*)(ReportKind kind, const char* caption, const char* text);
 void setReportPresenter(ReportPresenter presenter);
 
+// A data file (a picture or a sound of the Data folder) that cannot be used: written once per
+// file to standard error as "kolbi: <path>: <reason>", the path made absolute, so that a player
+// learns which file is damaged and why while the program goes on as without the file. Later
+// reports of the same file in this process are dropped.
+void reportUnusableDataFile(const char* frameworkPath, const char* reason);
+
 }  // namespace platform

@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The game measured as a player runs it: the real program in a real X window (Xvfb), driven with
+# xdotool, side by side with the two reference loops (bench/reference_loop) on a second X server
+# at the same moment, so that both meet the same load; then the frame benchmarks (headless).
+# Prints one table. Measures; never fails a build.
+#
+#   scripts/bench.sh BUILD [SECONDS] [ROUNDS]    BUILD: a build folder with kolbi, Data, bench/
+#
+# CPU is the process's time on the processor (every thread, from /proc/PID/task/*/schedstat)
+# over wall time, in percent of one core; each figure is the median of ROUNDS windows of
+# SECONDS seconds (default 4 and 3), the game's and its reference's taken in the same windows.
+set -uo pipefail
+
+build=$(cd "${1:?usage: scripts/bench.sh BUILD [SECONDS] [ROUNDS]}" && pwd)
+seconds=${2:-4}
+rounds=${3:-3}
+for tool in Xvfb xdotool bc; do
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (make test-deps)" >&2; exit 0; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A virtual X server on a free display number; prints the number.
+start_x() {
+    local fifo="$work/displayfd.$1"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    pids+=($!)
+    local number
+    read -r number <"$fifo"
+    echo "$number"
+}
+
+# Nanoseconds the process (all threads) has been on a processor; "PID/main": its main thread.
+cpu_ns() {
+    local total=0 a rest files
+    case "$1" in
+        */main) files=(/proc/"${1%/main}"/task/"${1%/main}"/schedstat) ;;
+        *) files=(/proc/"$1"/task/*/schedstat) ;;
+    esac
+    for f in "${files[@]}"; do
+        read -r a rest <"$f" 2>/dev/null && total=$((total + a))
+    done
+    echo "$total"
+}
+
+# CPU share in percent of the processes given, each over the same window of $seconds.
+share() {
+    local before=() after=() p start end
+    for p in "$@"; do before+=("$(cpu_ns "$p")"); done
+    start=$(date +%s%N)
+    sleep "$seconds"
+    end=$(date +%s%N)
+    local i=0
+    for p in "$@"; do
+        after=$(cpu_ns "$p")
+        echo "scale=3; 100 * ($after - ${before[$i]}) / ($end - $start)" | bc
+        i=$((i + 1))
+    done
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]; else print "-"}'; }
+
+game_x=$(start_x game)
+ref_x=$(start_x reference)
+
+# A fresh copy of the program: its own Data folder and records.
+mkdir -p "$work/game" "$work/xdg/kolbi"
+cp "$build/kolbi" "$work/game/"
+cp -r "$build/Data" "$work/game/"
+# Level 56 is the busiest board (the most animated tiles and sliders): 55 levels finished.
+printf '\x00\x37' >"$work/game/Data/LEVL.DAT"
+cp "$work/game/Data/LEVL.DAT" "$work/xdg/kolbi/LEVL.DAT"
+
+export SDL_AUDIODRIVER=dummy
+start_ns=$(date +%s%N)
+(cd "$work/game" && DISPLAY=":$game_x" XDG_DATA_HOME="$work/xdg" HOME="$work" exec ./kolbi) \
+    >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+window=$(DISPLAY=":$game_x" xdotool search --sync --onlyvisible --name Kolbi | head -1)
+window_ns=$(date +%s%N)
+startup_ms=$(((window_ns - start_ns) / 1000000))
+sleep 3
+startup_cpu_ms=$(($(cpu_ns "$game") / 1000000))
+
+gx() { DISPLAY=":$game_x" xdotool "$@"; }
+click() { gx mousemove --window "$window" "$1" "$2" click 1; sleep 0.7; }
+
+# One state: the game's CPU and the 90-frames reference's, measured in the same windows.
+declare -A game_cpu main_cpu reference_cpu
+shots="$build/bench-shots"
+mkdir -p "$shots"
+measure() {
+    local name=$1 g=() m=() r=() i ref
+    for ((i = 0; i < rounds; i++)); do
+        DISPLAY=":$ref_x" "$build/bench/reference_loop" sleep $((seconds + 2)) >/dev/null &
+        ref=$!
+        sleep 0.5
+        local both
+        mapfile -t both < <(share "$game" "$game/main" "$ref")
+        g+=("${both[0]}")
+        m+=("${both[1]}")
+        r+=("${both[2]}")
+        wait "$ref"
+    done
+    # What the game showed while it was measured (kept beside the build).
+    if command -v import >/dev/null; then
+        DISPLAY=":$game_x" import -window root "$shots/${name//[^a-zA-Z0-9]/-}.png" 2>/dev/null
+    fi
+    game_cpu[$name]=$(printf '%s\n' "${g[@]}" | median)
+    main_cpu[$name]=$(printf '%s\n' "${m[@]}" | median)
+    reference_cpu[$name]=$(printf '%s\n' "${r[@]}" | median)
+}
+
+measure "About box at start-up"
+gx key --window "$window" Return
+sleep 1
+measure "title"
+click 15 8
+measure "menu open"
+gx key --window "$window" Escape
+sleep 0.5
+click 15 8
+click 58 96
+measure "Preferences dialog"
+gx key --window "$window" Escape
+sleep 0.5
+click 15 8
+click 60 48
+sleep 2
+measure "playing level 56"
+
+# Frame intervals while playing: each present ends in one request to the X server.
+if command -v strace >/dev/null; then
+    timeout 3 strace -q -ttt -e trace=writev -p "$game" -o "$work/writes" >/dev/null 2>&1
+    awk '{t = $1 * 1000; if (last) print t - last; last = t}' "$work/writes" | sort -n >"$work/intervals"
+    frames=$(wc -l <"$work/intervals")
+    interval_median=$(awk '{v[NR] = $1} END {if (NR) printf "%.1f", v[int((NR + 1) / 2)]}' "$work/intervals")
+    interval_p99=$(awk '{v[NR] = $1} END {if (NR) printf "%.1f", v[int(NR * 0.99 + 0.5)]}' "$work/intervals")
+    fps=$(echo "scale=1; $frames / 3" | bc)
+fi
+
+gx key --window "$window" p
+sleep 0.5
+measure "paused"
+gx key --window "$window" p
+sleep 0.5
+# Another program takes the keyboard: the game pauses and its window is minimised.
+DISPLAY=":$game_x" "$build/bench/reference_loop" still 1000 >/dev/null &
+thief=$!
+pids+=("$thief")
+sleep 1
+measure "unfocused (minimised)"
+kill "$thief" 2>/dev/null
+
+# The spinning reference, once, for scale: a whole core when the machine has one to give.
+DISPLAY=":$ref_x" "$build/bench/reference_loop" spin $((seconds + 2)) >/dev/null &
+spin=$!
+sleep 0.5
+spin_cpu=$(share "$spin")
+wait "$spin"
+
+peak_kb=$(awk '/VmHWM/ {print $2}' /proc/"$game"/status)
+
+# Work of one frame apart from the X server's copy, headless, at display scales 1, 2 and 3.
+frame_rows=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
+    --benchmark_format=csv 2>/dev/null | grep '^"BM_FrameAtScale')
+
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+echo
+echo "Kolbi $(git -C "$(dirname "$0")/.." describe --always --dirty 2>/dev/null), $(nproc) processors, load average $load, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo
+printf '| %-36s | %14s | %14s |\n' "measure" "game" "reference"
+printf '|%s|%s|%s|\n' "--------------------------------------" "----------------" "----------------"
+for state in "About box at start-up" "title" "menu open" "Preferences dialog" "playing level 56" \
+    "paused" "unfocused (minimised)"; do
+    printf '| %-36s | %12s %% | %12s %% |\n' "CPU, $state" "${game_cpu[$state]}" "${reference_cpu[$state]}"
+    printf '| %-36s | %12s %% | %14s |\n' "  of it the main thread" "${main_cpu[$state]}" ""
+done
+printf '| %-36s | %14s | %12s %% |\n' "CPU, reference that never sleeps" "" "$spin_cpu"
+printf '| %-36s | %11s ms | %14s |\n' "frame interval, median" "${interval_median:--}" "11.1 ms"
+printf '| %-36s | %11s ms | %14s |\n' "frame interval, 99th percentile" "${interval_p99:--}" ""
+printf '| %-36s | %14s | %14s |\n' "frames per second" "${fps:--}" "90"
+if [ -n "${fps:-}" ]; then
+    printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "45"
+fi
+while IFS=, read -r name iterations real cpu unit rest; do
+    scale=$(echo "$name" | tr -dc '0-9')
+    ratio=$(echo "$rest" | awk -F, '{print $NF}')
+    printf '| %-36s | %11.1f us | %9s memcpy |\n' "frame work at scale $scale" "$cpu" "${ratio}x"
+done <<<"$frame_rows"
+printf '| %-36s | %11s ms | %14s |\n' "start-up to the window" "$startup_ms" ""
+printf '| %-36s | %11s ms | %14s |\n' "CPU time of the start-up" "$startup_cpu_ms" ""
+printf '| %-36s | %11s MB | %14s |\n' "peak memory" "$(echo "scale=1; $peak_kb / 1024" | bc)" ""
+exit 0
