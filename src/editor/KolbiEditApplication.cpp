@@ -59,8 +59,9 @@ void KolbiEditApplication::doAboutItem() {
 }
 
 void KolbiEditApplication::doHelpItem() {
-    (new ZAlert())->showNote(
-        "Choose a tile in the palette and paint with the left button (drag for a stroke); the "
-        "right button paints a gap. Shift+click fills an area. Save into the levels folder to "
-        "find the level in the game's My Levels.");
+    (new ZAlert())
+        ->showNote(
+            "Choose a tile in the palette and paint with the left button (drag for a stroke); the "
+            "right button paints a gap. Shift+click fills an area. Save into the levels folder to "
+            "find the level in the game's My Levels.");
 }

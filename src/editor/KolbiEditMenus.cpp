@@ -114,7 +114,8 @@ KolbiEditWorldMenu::KolbiEditWorldMenu() {
 
 void KolbiEditWorldMenu::updateItems() {
     const int current = editWindow != nullptr ? editWindow->getSession().world() : 0;
-    for (int world = 1; world <= worldart::kWorldCount; ++world) setItemMark(world, world == current);
+    for (int world = 1; world <= worldart::kWorldCount; ++world)
+        setItemMark(world, world == current);
 }
 
 void KolbiEditWorldMenu::doMenuItem(std::int32_t item) {

@@ -5,9 +5,9 @@
 #include <string>
 
 struct KolbiEditPlaces {
-    std::string levelsFolder;   // <user data folder>/levels
-    std::string scratchFolder;  // <user data folder>/editor: the text a test play reads
-    std::string gameProgram;    // .../kolbi
+    std::string levelsFolder;      // <user data folder>/levels
+    std::string scratchFolder;     // <user data folder>/editor: the text a test play reads
+    std::string gameProgram;       // .../kolbi
     std::string autopilotProgram;  // .../kolbi-autopilot
-    std::string dataFolder;     // absolute; handed to both with --data
+    std::string dataFolder;        // absolute; handed to both with --data
 };

@@ -42,7 +42,8 @@ bool readText(const std::string& path, std::string& text, std::string& reason) {
 }
 
 std::string capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 32);
     return text;
 }
 }  // namespace
@@ -53,8 +54,14 @@ std::string KolbiEditSession::displayName() const {
     return filePath.empty() ? "Untitled" : baseName(filePath);
 }
 
+int KolbiEditSession::world() const {
+    if (level.world() > 0) return level.world();
+    const int number = leveltext::levelNumberOfFileName(filePath);
+    return number > 0 ? worldart::worldOfLevel(number) : 1;
+}
+
 void KolbiEditSession::setWorld(int world) {
-    if (world >= 1 && world <= worldart::kWorldCount) artWorld = world;
+    if (world >= 1 && world <= worldart::kWorldCount) level.setWorld(world);
 }
 
 void KolbiEditSession::newLevel() {
@@ -65,8 +72,6 @@ void KolbiEditSession::newLevel() {
 void KolbiEditSession::newLevelAt(const std::string& path) {
     newLevel();
     filePath = path;
-    const int number = leveltext::levelNumberOfFileName(path);
-    artWorld = number > 0 ? worldart::worldOfLevel(number) : 1;
 }
 
 bool KolbiEditSession::open(const std::string& path, std::string& reason) {
@@ -78,8 +83,6 @@ bool KolbiEditSession::open(const std::string& path, std::string& reason) {
         return false;
     }
     filePath = path;
-    const int number = leveltext::levelNumberOfFileName(path);
-    artWorld = number > 0 ? worldart::worldOfLevel(number) : 1;
     return true;
 }
 
@@ -88,8 +91,7 @@ bool KolbiEditSession::saveTo(const std::string& path, std::string& reason) {
     ZFile output;
     output.setName(ZString(path.c_str()));
     output.createSafely();
-    if (output.isOpen())
-        output.writeBytes(text.data(), static_cast<std::int32_t>(text.size()));
+    if (output.isOpen()) output.writeBytes(text.data(), static_cast<std::int32_t>(text.size()));
     output.close();
     if (output.getError() != ZFile::NoError) {
         reason = path + ": " + output.getFailureReason().getText();
@@ -103,7 +105,8 @@ bool KolbiEditSession::saveTo(const std::string& path, std::string& reason) {
 bool KolbiEditSession::exportTo(const std::string& path, std::string& reason) const {
     auto* grid = ZThing::assign(new KolbiLevelGrid());
     for (int y = 0; y < kBoardRows; ++y)
-        for (int x = 0; x < kBoardColumns; ++x) grid->setCellAt(x + kBoardColumns * y, level.cell(x, y));
+        for (int x = 0; x < kBoardColumns; ++x)
+            grid->setCellAt(x + kBoardColumns * y, level.cell(x, y));
     ZString why;
     const bool written = grid->exportLevel(ZString(path.c_str()), why);
     ZThing::unassign(grid);

@@ -21,9 +21,10 @@ class KolbiEditSession {
     // The file's name without its folder ("Untitled" before the first save).
     std::string displayName() const;
 
-    // The world (1..10) whose tiles draw the level. Not part of the level text: a file named as
-    // one of the game's levels ("035.txt") opens in that level's world, any other in world 1.
-    int world() const { return artWorld; }
+    // The world (1..10) whose tiles draw the level: the one the level text names, else the
+    // world of the game's level a file is named as ("035.txt"), else world 1, as the game
+    // draws it. Choosing one writes it into the text.
+    int world() const;
     void setWorld(int world);
 
     // A new level (floor everywhere, no title), not yet saved anywhere.
@@ -48,5 +49,4 @@ class KolbiEditSession {
   private:
     KolbiLevelDocument level;
     std::string filePath;
-    int artWorld = 1;
 };

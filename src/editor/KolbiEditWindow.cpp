@@ -20,8 +20,8 @@
 #include "ZPath.h"
 #include "ZSprite.h"
 #include "ZSpriteFrame.h"
-#include "ZStaticText.h"
 #include "ZStandardColors.h"
+#include "ZStaticText.h"
 #include "ZText.h"
 #include "clock.h"
 
@@ -97,10 +97,9 @@ KolbiEditWindow::KolbiEditWindow(const KolbiEditPlaces& where)
       testButton(nullptr),
       solveButton(nullptr) {
     setTitle("Kolbi Edit");
-    palette = made<KolbiTilePalette>(ZRectangle(static_cast<std::int16_t>(kPanelLeft + kPanelInset),
-                                                kPanelInset, kPanelWidth - 2 * kPanelInset,
-                                                KolbiTilePalette::kRows *
-                                                    KolbiTilePalette::kEntryHeight));
+    palette = made<KolbiTilePalette>(ZRectangle(
+        static_cast<std::int16_t>(kPanelLeft + kPanelInset), kPanelInset,
+        kPanelWidth - 2 * kPanelInset, KolbiTilePalette::kRows * KolbiTilePalette::kEntryHeight));
     fillBox = made<KolbiToolSwitch>(ZRectangle(kPanelLeft + kPanelInset, 384, 228, 20));
     titleField = made<ZLabelEditText>(ZRectangle(kPanelLeft + kPanelInset, 412, 228, 20));
     testButton = made<ZButton>(ZRectangle(kPanelLeft + kPanelInset, 448, 110, 22));
@@ -293,8 +292,10 @@ void KolbiEditWindow::drawStatus() {
     if (!isOpen() || backPicture == nullptr) return;
     ZBitMap& background = getBackground();
     const std::int16_t piece = kPlainStatus.getWidth();
-    for (std::int16_t left = 0; left < kBoardWidth; left = static_cast<std::int16_t>(left + piece)) {
-        const auto width = static_cast<std::int16_t>(kBoardWidth - left < piece ? kBoardWidth - left : piece);
+    for (std::int16_t left = 0; left < kBoardWidth;
+         left = static_cast<std::int16_t>(left + piece)) {
+        const auto width =
+            static_cast<std::int16_t>(kBoardWidth - left < piece ? kBoardWidth - left : piece);
         backPicture->copyTo(background,
                             ZRectangle(kPlainStatus.getLeft(), kStatusTop, width, kStatusHeight),
                             ZRectangle(left, kStatusTop, width, kStatusHeight));
@@ -358,8 +359,8 @@ void KolbiEditWindow::paintStroke(const ZPoint& point, ObjectCode code, bool rig
         // A fast drag skips cells between two looks at the pointer: the stroke is the line
         // between them, as the pointer went.
         const int dx = x - lastX, dy = y - lastY;
-        const int steps = (dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy) ? (dx < 0 ? -dx : dx)
-                                                                      : (dy < 0 ? -dy : dy);
+        const int steps =
+            (dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy) ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
         for (int step = 1; step <= steps; ++step) {
             const int cx = lastX + (dx * step * 2 + (dx < 0 ? -steps : steps)) / (2 * steps);
             const int cy = lastY + (dy * step * 2 + (dy < 0 ? -steps : steps)) / (2 * steps);
@@ -420,8 +421,8 @@ void KolbiEditWindow::showTitleInField() {
 bool KolbiEditWindow::confirmDiscard() {
     takeTitle();
     if (!session.document().isModified()) return true;
-    const std::string question = "The changes to \"" + session.displayName() +
-                                 "\" are not saved.\nDiscard them?";
+    const std::string question =
+        "The changes to \"" + session.displayName() + "\" are not saved.\nDiscard them?";
     return (new ZAlert())->confirm(question.c_str()) == ZAlert::FirstButton;
 }
 
@@ -460,8 +461,7 @@ bool KolbiEditWindow::checkBeforeWriting(const char* action, bool draftAllowed) 
     const std::vector<std::string> problems = session.playProblems();
     if (problems.empty()) return true;
     std::string text = "This level cannot be played yet.\n" + problems.front();
-    if (problems.size() > 1)
-        text += " (And " + std::to_string(problems.size() - 1) + " more.)";
+    if (problems.size() > 1) text += " (And " + std::to_string(problems.size() - 1) + " more.)";
     if (!draftAllowed) {
         text += std::string("\nMend it first, then ") + action + " it.";
         (new ZAlert())->showNote(text.c_str());
@@ -551,8 +551,8 @@ void KolbiEditWindow::testPlay() {
     if (level.empty()) return;
     statusNote = "Playing the level in the game...";
     drawStatus();
-    const KolbiChildResult result = runChildAndWait(
-        {places.gameProgram, "--data", places.dataFolder, "--level", level});
+    const KolbiChildResult result =
+        runChildAndWait({places.gameProgram, "--data", places.dataFolder, "--level", level});
     statusNote.clear();
     drawStatus();
     if (!result.started)

@@ -115,9 +115,9 @@ class KolbiEditWindow : public ZSpriteWindow {
 
     KolbiEditPlaces places;
     KolbiEditSession session;
-    ZSprite* tiles[Life - Field + 1];    // held: the world's templates
-    ZSprite* cellSprites[kBoardCells];   // not held: the sprite window holds them
-    ZBitMap* backPicture;                // held
+    ZSprite* tiles[Life - Field + 1];   // held: the world's templates
+    ZSprite* cellSprites[kBoardCells];  // not held: the sprite window holds them
+    ZBitMap* backPicture;               // held
     int loadedWorld;
     KolbiTilePalette* palette;
     KolbiToolSwitch* fillBox;

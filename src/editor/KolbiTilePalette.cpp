@@ -20,10 +20,10 @@ const ZColor kSelection(0, 0, 0x8000);
 const ZColor kVoid(0x0800, 0x0C00, 0x2000);
 
 const char* const kNames[KolbiTilePalette::kEntries] = {
-    "Gap",         "Gap (blank)",  "Floor",       "Rough floor", "Ice",        "Pyramid",
-    "Hole entrance", "Hole exit",  "Eater",       "Slider right", "Slider left", "Slider up",
-    "Slider down", "Teleporter",   "Start",       "Exit",        "Speed",      "Jump",
-    "Energy",      "Stop",         "Life"};
+    "Gap",           "Gap (blank)", "Floor", "Rough floor",  "Ice",         "Pyramid",
+    "Hole entrance", "Hole exit",   "Eater", "Slider right", "Slider left", "Slider up",
+    "Slider down",   "Teleporter",  "Start", "Exit",         "Speed",       "Jump",
+    "Energy",        "Stop",        "Life"};
 }  // namespace
 
 KolbiTilePalette::KolbiTilePalette() = default;
@@ -87,8 +87,9 @@ void KolbiTilePalette::drawEntry(ObjectCode code) {
     window->fillRect(entry, standardColors().lightGray);
     const ZRectangle picture(static_cast<std::int16_t>(entry.getLeft() + 2),
                              static_cast<std::int16_t>(entry.getTop() + 1), kPicture, kPicture);
-    ZSprite* tile =
-        tileSprites != nullptr && code >= Field && code <= Life ? tileSprites[code - Field] : nullptr;
+    ZSprite* tile = tileSprites != nullptr && code >= Field && code <= Life
+                        ? tileSprites[code - Field]
+                        : nullptr;
     if (tile != nullptr && tile->getFrameCount() > 0) {
         static_cast<ZSpriteFrame*>(tile->getFrames().getAt(0))->drawTo(*window, picture);
     } else {
@@ -114,9 +115,9 @@ void KolbiTilePalette::drawEntry(ObjectCode code) {
         static_cast<std::int16_t>(lineHeight + 2));
     if (chosenOne) window->fillRect(label, kSelection);
     name.setColor(chosenOne ? standardColors().white : standardColors().black);
-    name.drawWithMode(*window,
-                      ZRectangle(textLeft, static_cast<std::int16_t>(label.getTop() + 1),
-                                 static_cast<std::int16_t>(entry.getRight() - textLeft),
-                                 lineHeight),
-                      1, false);
+    name.drawWithMode(
+        *window,
+        ZRectangle(textLeft, static_cast<std::int16_t>(label.getTop() + 1),
+                   static_cast<std::int16_t>(entry.getRight() - textLeft), lineHeight),
+        1, false);
 }

@@ -47,9 +47,12 @@ void KolbiToolSwitch::redraw() {
         window->setPenWidth(1);
         const std::int16_t x = box.getLeft(), y = box.getTop();
         for (std::int16_t t = 0; t < 3; ++t) {
-            window->moveTo(ZPoint(static_cast<std::int16_t>(x + 3), static_cast<std::int16_t>(y + 5 + t)));
-            window->lineTo(ZPoint(static_cast<std::int16_t>(x + 5), static_cast<std::int16_t>(y + 7 + t)));
-            window->lineTo(ZPoint(static_cast<std::int16_t>(x + 10), static_cast<std::int16_t>(y + 2 + t)));
+            window->moveTo(
+                ZPoint(static_cast<std::int16_t>(x + 3), static_cast<std::int16_t>(y + 5 + t)));
+            window->lineTo(
+                ZPoint(static_cast<std::int16_t>(x + 5), static_cast<std::int16_t>(y + 7 + t)));
+            window->lineTo(
+                ZPoint(static_cast<std::int16_t>(x + 10), static_cast<std::int16_t>(y + 2 + t)));
         }
     }
     ZFont font;
@@ -60,14 +63,12 @@ void KolbiToolSwitch::redraw() {
     label.setColor(standardColors().black);
     label.setText(title);
     const auto left = static_cast<std::int16_t>(box.getRight() + 6);
-    label.drawWithMode(*window,
-                       ZRectangle(left,
-                                  static_cast<std::int16_t>(area.getTop() +
-                                                            (area.getHeight() -
-                                                             label.getSize().getHeight()) /
-                                                                2),
-                                  static_cast<std::int16_t>(area.getRight() - left),
-                                  label.getSize().getHeight()),
-                       1, false);
+    label.drawWithMode(
+        *window,
+        ZRectangle(left,
+                   static_cast<std::int16_t>(area.getTop() +
+                                             (area.getHeight() - label.getSize().getHeight()) / 2),
+                   static_cast<std::int16_t>(area.getRight() - left), label.getSize().getHeight()),
+        1, false);
     ZControl::redraw();
 }

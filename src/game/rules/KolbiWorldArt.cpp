@@ -8,9 +8,9 @@
 
 namespace worldart {
 namespace {
-const char* const kWorldNames[kWorldCount] = {"Metallic",   "Wood",       "Marble",  "Maya",
-                                              "1994",       "Underwater", "Stonehenge",
-                                              "Solaris",    "Chess",      "Black"};
+const char* const kWorldNames[kWorldCount] = {"Metallic", "Wood",       "Marble",     "Maya",
+                                              "1994",     "Underwater", "Stonehenge", "Solaris",
+                                              "Chess",    "Black"};
 
 // How a kind's frames are made from its pictures: a single picture, a numbered run
 // `<base>1`..`<base>8` (optionally forward and back: 8 pictures, then the frames at index 7
