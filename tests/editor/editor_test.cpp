@@ -197,8 +197,12 @@ TEST_F(EditorTest, APaintedLevelIsSavedAndReadBackAsTheSameText) {
     EXPECT_TRUE(editor->alerts.empty()) << editor->alerts.front();
     const std::string saved = folder.readBytes("user/levels/first.txt");
     EXPECT_EQ(saved, shown);
-    std::vector<std::string> expected = boardOf('#', {{1, 1, 'S'}, {18, 11, 'X'}, {3, 4, '~'},
-                                                      {4, 4, '~'}, {5, 4, '~'}, {6, 4, '~'},
+    std::vector<std::string> expected = boardOf('#', {{1, 1, 'S'},
+                                                      {18, 11, 'X'},
+                                                      {3, 4, '~'},
+                                                      {4, 4, '~'},
+                                                      {5, 4, '~'},
+                                                      {6, 4, '~'},
                                                       {10, 6, '.'}});
     std::string grid;
     for (const std::string& row : expected) grid += row + "\n";
@@ -218,7 +222,8 @@ TEST_F(EditorTest, APaintedLevelIsSavedAndReadBackAsTheSameText) {
 TEST_F(EditorTest, AStrokeIsUndoneAndRedoneAsOneStepOnTheBoardAndTheDisplay) {
     runEditor("", [&] {
         chooseTile(Pyramid);
-        const platform::Pixel floor = displayPixel(cellCentre(7, 2).getX(), cellCentre(7, 2).getY());
+        const platform::Pixel floor =
+            displayPixel(cellCentre(7, 2).getX(), cellCentre(7, 2).getY());
         drag({{5, 2}, {9, 2}});  // a fast drag: the cells between are painted too
         for (int x = 5; x <= 9; ++x) EXPECT_EQ(level().cell(x, 2), Pyramid) << x;
         const ZPoint middle = cellCentre(7, 2);
@@ -299,7 +304,8 @@ TEST_F(EditorTest, ALevelThatCannotBePlayedIsNamedAtItsCellAndSavedOnlyAsADraft)
         for (const Case& c : cases) {
             std::string text = "; case\n";
             // A teleporter needs floor somewhere: the gap everywhere shows the rule.
-            for (const std::string& row : boardOf(c.problem.find("teleporter") != std::string::npos ? '.' : '#', c.cells))
+            for (const std::string& row :
+                 boardOf(c.problem.find("teleporter") != std::string::npos ? '.' : '#', c.cells))
                 text += row + "\n";
             std::vector<leveltext::Problem> ignored;
             ASSERT_TRUE(level().fromText("case.txt", text, ignored));
@@ -350,10 +356,11 @@ TEST_F(EditorTest, UnsavedChangesAreKeptUnlessTheAuthorGivesThemUp) {
 
 TEST_F(EditorTest, TestPlayStartsTheGameOnTheBoardAsItIsWithItsArgumentsAsGiven) {
     // A stand-in for the game that notes what it was given and what the level file held.
-    folder.writeBytes("bin/kolbi",
-                      "#!/bin/sh\n"
-                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args\"\n"
-                      "cat \"$4\" > \"$(dirname \"$0\")/level\"\n");
+    folder.writeBytes(
+        "bin/kolbi",
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args\"\n"
+        "cat \"$4\" > \"$(dirname \"$0\")/level\"\n");
     fs::permissions(folder.path() / "bin/kolbi", fs::perms::owner_all);
     places.gameProgram = folder.at("bin/kolbi");
     std::string board;
@@ -375,8 +382,7 @@ TEST_F(EditorTest, TestPlayStartsTheGameOnTheBoardAsItIsWithItsArgumentsAsGiven)
 }
 
 TEST_F(EditorTest, TestPlayAndTheAutopilotSayWhyTheyCannotRun) {
-    folder.writeBytes("bin/autopilot",
-                      "#!/bin/sh\necho 'level 0: FAILED'\nexit 1\n");
+    folder.writeBytes("bin/autopilot", "#!/bin/sh\necho 'level 0: FAILED'\nexit 1\n");
     fs::permissions(folder.path() / "bin/autopilot", fs::perms::owner_all);
     places.autopilotProgram = folder.at("bin/autopilot");
     runEditor("", [&] {
