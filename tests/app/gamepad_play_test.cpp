@@ -1,6 +1,7 @@
 // The whole program played with a pad alone, through SDL's virtual joystick: the About box, the
 // menu bar, a level steered to the exit with the d-pad and with the stick, pause, giving up
-// the piece, the game-over picture, and a pad plugged in and out during play.
+// the piece, the game-over picture, a held d-pad going down a menu, and a pad plugged in and out
+// during play.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "gamepad.h"
 #include "host.h"
 #include "input.h"
+#include "key_repeat.h"
 #include "virtual_pads.h"
 
 namespace vk = platform::vk;
@@ -160,6 +162,35 @@ TEST_F(PadPlay, APadPluggedInOrPulledOutDuringPlayPausesNothing) {
         platform::setVirtualPadButton(pad, vk::PadRight, true);
         ASSERT_TRUE(runUntil([] { return gameWindow->getLevelNumber() == 2; }, 20000));
         platform::setVirtualPadButton(pad, vk::PadRight, false);
+    });
+}
+
+// A d-pad held down in a menu goes on down it as a held arrow key does: one press that opens
+// the File menu, then its repeats, each a step; let go, it stops where it is.
+TEST_F(PadPlay, AHeldDPadRepeatsInTheMenus) {
+    const platform::detail::KeyRepeat timing = platform::detail::desktopKeyRepeat(nullptr);
+    runProgram([&] {
+        pad = platform::attachVirtualPad();
+        ASSERT_GE(pad, 0);
+        pumpEvents();
+        tap(vk::PadSouth);  // the About box
+        // Held past the delay and two repeats more: three repeats, "Preferences..." (the fourth
+        // step down the menu, as in the test below), and no further however long south waits.
+        std::vector<ScriptStep> steps;
+        tapLater(steps, vk::PadStart);
+        steps.push_back(
+            {after(30), [this] { platform::setVirtualPadButton(pad, vk::PadDown, true); }});
+        steps.push_back({after(timing.delay + 2 * timing.interval + timing.interval / 2),
+                         [this] { platform::setVirtualPadButton(pad, vk::PadDown, false); }});
+        steps.push_back({after(2 * timing.delay), [] {}});
+        tapLater(steps, vk::PadSouth);
+        scriptInput(std::move(steps));
+        ASSERT_TRUE(
+            runUntil([] { return dynamic_cast<PrefsDialog*>(frontWindow()) != nullptr; }, 10000));
+        EXPECT_FALSE(gameWindow->isPlaying());
+        ASSERT_TRUE(runUntil([] { return !platform::isKeyDown(vk::PadSouth); }));
+        tap(vk::PadEast);  // Cancel
+        EXPECT_EQ(dynamic_cast<PrefsDialog*>(frontWindow()), nullptr);
     });
 }
 

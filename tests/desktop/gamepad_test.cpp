@@ -1,12 +1,13 @@
 // Pads, driven through SDL's virtual joystick and the host's pump: the keys their buttons type
 // under each mapping, the key table's pad entries, several pads at once, plugging in and out,
-// the focus, and the stick's steering with its dead zone.
+// the focus, a held d-pad's repeat, and the stick's steering with its dead zone.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gamepad.h"
 #include "host_fixture.h"
+#include "key_repeat.h"
 #include "synthetic_input.h"
 #include "virtual_pads.h"
 
@@ -166,6 +167,86 @@ TEST_F(Gamepads, PressesWithoutTheKeyboardFocusAreIgnored) {
     press(vk::PadSouth);
     EXPECT_EQ(keyTraffic(), (Traffic{"down 13", "char 13"}));
     release(vk::PadSouth);
+}
+
+// Outside play a held direction repeats as a held arrow key does (the desktop's delay, then its
+// rate), only the last direction pressed, and never after its release; in play, where the game
+// reads the held keys, and for the other buttons, a hold is one press.
+TEST_F(Gamepads, AHeldDirectionRepeatsLikeAHeldKeyOutsidePlayOnly) {
+    const detail::KeyRepeat timing = detail::desktopKeyRepeat(nullptr);
+    ASSERT_GT(timing.delay, timing.interval);
+    const auto wait = [this](std::uint32_t ms) {
+        advanceSimulatedClock(ms);
+        runQueue();
+    };
+    const Traffic none;
+
+    press(vk::PadDown);
+    EXPECT_EQ(keyTraffic(), (Traffic{"down 40"}));
+    // (each pass of the queue lets a millisecond or so go by: the edges are met within a few)
+    wait(timing.delay - 5);
+    EXPECT_EQ(keyTraffic(), none);
+    wait(10);
+    // A repeat is a key-down of a key already down (bit 30 of the flags), as the keyboard's.
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].message, message::KeyDown);
+    EXPECT_NE(static_cast<std::uint32_t>(taken[0].lParam) & (1u << 30), 0u);
+    EXPECT_EQ(keyTraffic(), (Traffic{"down 40"}));
+    for (int i = 0; i < 5; ++i) {
+        wait(timing.interval);
+        EXPECT_EQ(keyTraffic(), (Traffic{"down 40"})) << i;
+    }
+    // Right pressed on top: it repeats after its own delay, Down no more; its release stops
+    // the repeats although Down is still held.
+    press(vk::PadRight);
+    EXPECT_EQ(keyTraffic(), (Traffic{"down 39"}));
+    wait(timing.delay - 5);
+    EXPECT_EQ(keyTraffic(), none);
+    wait(10);
+    EXPECT_EQ(keyTraffic(), (Traffic{"down 39"}));
+    release(vk::PadRight);
+    EXPECT_EQ(keyTraffic(), (Traffic{"up 39"}));
+    wait(timing.delay + 10 * timing.interval);
+    EXPECT_EQ(keyTraffic(), none);
+    release(vk::PadDown);
+    EXPECT_EQ(keyTraffic(), (Traffic{"up 40"}));
+
+    // A program that comes back late gets one repeat, not the ones it missed.
+    press(vk::PadUp);
+    wait(timing.delay + 20 * timing.interval);
+    EXPECT_EQ(keyTraffic(), (Traffic{"down 38", "down 38"}));
+    release(vk::PadUp);
+    keyTraffic();
+
+    // Focus lost while held: no repeats into another program's time.
+    press(vk::PadLeft);
+    injectHostFocus(false);
+    runQueue();
+    keyTraffic();
+    wait(timing.delay + 3 * timing.interval);
+    EXPECT_EQ(keyTraffic(), none);
+    release(vk::PadLeft);
+    injectHostFocus(true);
+    runQueue();
+
+    // South (Return) and, in play, a direction: one press however long held.
+    struct Hold {
+        PadMapping mapping;
+        int padKey;
+        Traffic held;
+    };
+    for (const Hold& h : {Hold{PadMapping::Navigation, vk::PadSouth, {"down 13", "char 13"}},
+                          Hold{PadMapping::Play, vk::PadRight, {"down 39"}},
+                          Hold{PadMapping::Play, vk::PadUp, {"down 38"}}}) {
+        SCOPED_TRACE(h.padKey);
+        setPadMapping(h.mapping);
+        runQueue();
+        keyTraffic();
+        press(h.padKey);
+        wait(timing.delay + 10 * timing.interval);
+        EXPECT_EQ(keyTraffic(), h.held);
+        release(h.padKey);
+    }
 }
 
 TEST_F(Gamepads, TheLeftStickSteersOutsideItsDeadZone) {

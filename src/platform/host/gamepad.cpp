@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "clock.h"
 #include "gamepad_internal.h"
 #include "input.h"
 #include "keymap.h"
@@ -37,6 +38,10 @@ struct Pads {
     PadMapping mapping = PadMapping::Navigation;
     std::array<bool, 256> typed{};    // keyboard keys the pads hold down now
     std::array<bool, 256> buttons{};  // pad-button entries of the key table set by the pads
+    KeyRepeat keyRepeat;
+    // The d-pad direction that repeats while held (0: none) and when it types next.
+    int repeating = 0;
+    std::uint32_t repeatDue = 0;
 };
 
 Pads state;
@@ -116,10 +121,11 @@ const char* typedTextOf(int key) {
 
 // The pad types a key the way the keyboard does: the host's own key (and text) events, so the
 // key table, the messages and the characters follow exactly as for a key on the keyboard.
-void typeKey(int key, bool down) {
+void typeKey(int key, bool down, bool repeat = false) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
     if (!sdlKeyFor(key, &e.key.keysym)) return;
     SDL_PushEvent(&e);
     const char* text = down ? typedTextOf(key) : nullptr;
@@ -129,6 +135,10 @@ void typeKey(int key, bool down) {
         SDL_strlcpy(t.text.text, text, sizeof t.text.text);
         SDL_PushEvent(&t);
     }
+}
+
+bool isDirection(int key) {
+    return key == vk::Up || key == vk::Down || key == vk::Left || key == vk::Right;
 }
 
 // Brings the typed keys and the pad-button entries of the key table in line with what the pads
@@ -147,7 +157,15 @@ void update() {
     for (int code = 0; code < 256; ++code) {
         if (buttons[code] != state.buttons[code]) setKeyDown(code, buttons[code]);
         if (typed[code] != state.typed[code]) typeKey(code, typed[code]);
+        // Outside play a held direction repeats as a held arrow key does: the last one pressed
+        // (play reads the keys' held state and wants no repeats).
+        if (typed[code] && !state.typed[code] && isDirection(code) &&
+            state.mapping == PadMapping::Navigation && state.keyRepeat.on) {
+            state.repeating = code;
+            state.repeatDue = clockMilliseconds() + state.keyRepeat.delay;
+        }
     }
+    if (state.repeating != 0 && !typed[state.repeating]) state.repeating = 0;
     state.buttons = buttons;
     state.typed = typed;
 }
@@ -199,8 +217,9 @@ void setAxis(SDL_JoystickID id, int axis, int value) {
 
 }  // namespace
 
-void startGamepads() {
+void startGamepads(const KeyRepeat& keyRepeat) {
     if (state.started) return;
+    state.keyRepeat = keyRepeat;
     // The host decides itself whether input counts (its own focus state, which tests set too):
     // SDL would otherwise drop pad events whenever it sees no focused window of its own.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -233,6 +252,27 @@ bool handleGamepadEvent(const SDL_Event& e, bool focused) {
         default:
             return false;
     }
+}
+
+void repeatHeldPadKeys(bool focused) {
+    if (state.repeating == 0) return;
+    if (!focused) {  // the keyboard does not repeat into another program either
+        state.repeating = 0;
+        return;
+    }
+    const std::uint32_t now = clockMilliseconds();
+    if (static_cast<std::int32_t>(now - state.repeatDue) < 0) return;
+    typeKey(state.repeating, true, true);
+    state.repeatDue += state.keyRepeat.interval;
+    // A program that was busy gets one repeat, not the ones it missed.
+    if (static_cast<std::int32_t>(now - state.repeatDue) >= 0)
+        state.repeatDue = now + state.keyRepeat.interval;
+}
+
+std::uint32_t padRepeatWithin(std::uint32_t milliseconds) {
+    if (state.repeating == 0) return milliseconds;
+    const auto left = static_cast<std::int32_t>(state.repeatDue - clockMilliseconds());
+    return left <= 0 ? 0 : std::min(milliseconds, static_cast<std::uint32_t>(left));
 }
 
 }  // namespace detail

@@ -11,7 +11,9 @@
 //   the numbers Windows gives them), so that "press any key" waits also end on a pad button;
 // - the left stick as a steering vector (padSteering).
 // A press that arrives while the host window has no keyboard focus is ignored (its release is
-// not). Removing a pad releases what it held.
+// not). Removing a pad releases what it held. Under the navigation mapping a held d-pad
+// direction repeats as the desktop repeats a held key (its delay, then its rate; the last
+// direction pressed; never into another program); under the play mapping it does not.
 #pragma once
 
 namespace platform {

@@ -3,14 +3,23 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "key_repeat.h"
+
 namespace platform::detail {
 
 // Starts SDL's game controller subsystem; pads already plugged in arrive as device events.
-// Without it (no joystick support) the program simply has no pads.
-void startGamepads();
+// Without it (no joystick support) the program simply has no pads. `keyRepeat`: how a held
+// d-pad direction repeats outside play (as the desktop repeats a held key).
+void startGamepads(const KeyRepeat& keyRepeat);
 void stopGamepads();
 // Takes a controller event (device added or removed, button, axis); false for other events.
 // `focused`: whether the host window has the keyboard focus (presses are ignored without).
 bool handleGamepadEvent(const SDL_Event& event, bool focused);
+// Types the repeat of a held d-pad direction when it is due (before the pump reads events).
+void repeatHeldPadKeys(bool focused);
+// `milliseconds`, or less when a repeat is due sooner: how long a wait for events may last.
+std::uint32_t padRepeatWithin(std::uint32_t milliseconds);
 
 }  // namespace platform::detail

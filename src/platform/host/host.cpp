@@ -566,6 +566,7 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     if (!host.running || !host.sdlStarted) return;
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
     const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
+    milliseconds = detail::padRepeatWithin(milliseconds);
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
             // SDL reads the window system's events as it waits; a wait that ended with none has
@@ -729,7 +730,7 @@ void startHost(const char* applicationName) {
             detail::createHostWindow();
         }
         if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
-        detail::startGamepads();
+        detail::startGamepads(detail::desktopKeyRepeat(host.window));
     } else {
         std::fprintf(stderr, "host: SDL does not start (%s)\n", SDL_GetError());
     }
@@ -865,6 +866,7 @@ void pumpHostEvents() {
         return;
     host.pumping = true;
     SDL_PumpEvents();
+    detail::repeatHeldPadKeys(host.focused);
     SDL_Event events[64];
     int n = 0;
     if (!host.interactive) detail::forgetPushedEvents();
