@@ -1,6 +1,7 @@
 // The best results: what beats a record, the record's bytes both ways and what damage costs,
 // the record on disk (also when a save is killed half-way), the level clock with its pauses, the
-// "New best" moment and the status line, and the dialog from the File menu.
+// "New best" moment and the status line, the dialog from the File menu, and the record of the
+// player's own levels, kept apart.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,12 +10,15 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BestResultsDialog.h"
 #include "KolbiBestResults.h"
 #include "KolbiLevel.h"
+#include "KolbiOwnBests.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiSprite.h"
 #include "ZCheckBox.h"
 #include "ZWindowManager.h"
@@ -356,4 +360,129 @@ TEST_F(BestResultsMenu, TheFileMenuOpensTheTableByWorldAndTheArrowsSwitchTheMode
         pressKey(vk::Return, "\r");
         EXPECT_EQ(dynamic_cast<BestResultsDialog*>(frontWindow()), nullptr);
     });
+}
+
+// --- The player's own levels --------------------------------------------------------------------
+
+namespace {
+using OwnBests = KolbiOwnBests;
+
+ObjectCode boardA[kBoardCells] = {Start, End};
+ObjectCode boardB[kBoardCells] = {End, Start};
+
+OwnBests twoOwnResults() {
+    OwnBests r;
+    r.offer("a.txt", OwnBests::boardCheck(boardA), KolbiBestResults::Normal, 4200, 199000);
+    r.offer("b.txt", OwnBests::boardCheck(boardB), KolbiBestResults::Expert, 9100, 150000);
+    return r;
+}
+}  // namespace
+
+TEST(OwnBests, TheRecordRoundTripsAndDamageCostsOnlyWhatCannotBeRead) {
+    const std::vector<std::uint8_t> good = twoOwnResults().encode();
+    // Header, then a.txt's entry of 1 + 5 + 2 + 16 + 2 bytes, then b.txt's.
+    ASSERT_EQ(good.size(), 8u + 2u * 26u);
+    EXPECT_EQ(std::string(good.begin(), good.begin() + 4), "KMBS");
+    EXPECT_EQ(good[7], 2);
+    EXPECT_EQ(std::string(good.begin() + 9, good.begin() + 14), "a.txt");
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        bool a, b;
+    };
+    const Case cases[] = {
+        {"undamaged", [](auto&) {}, true, true},
+        {"another file", [](auto& v) { v[1] = 'X'; }, false, false},
+        {"a bit flipped in a's time", [](auto& v) { v[8 + 9] ^= 0x04; }, false, true},
+        {"a's name turned into a path", [](auto& v) { v[8 + 2] = '/'; }, false, true},
+        {"cut inside b", [](auto& v) { v.resize(v.size() - 3); }, true, false},
+        {"a name longer than the record", [](auto& v) { v[8] = 200; }, false, false},
+        {"more entries announced than there are", [](auto& v) { v[7] = 9; }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        OwnBests r;
+        r.decode(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        const Best a = r.get("a.txt", OwnBests::boardCheck(boardA), KolbiBestResults::Normal);
+        const Best b = r.get("b.txt", OwnBests::boardCheck(boardB), KolbiBestResults::Expert);
+        EXPECT_EQ(a.hasTime(), c.a);
+        EXPECT_EQ(b.hasTime(), c.b);
+        if (c.a) {
+            EXPECT_EQ(a.energy, 199000);
+        }
+        if (c.b) {
+            EXPECT_EQ(b.time, 9100u);
+        }
+        if (c.a && c.b) {
+            EXPECT_EQ(r.encode(), good);
+        }
+    }
+}
+
+TEST(OwnBests, ALevelChangedSinceHasNoBestAndItsNextResultReplacesTheOld) {
+    OwnBests r = twoOwnResults();
+    const std::uint16_t changed = OwnBests::boardCheck(boardB);
+    EXPECT_FALSE(r.get("a.txt", changed, KolbiBestResults::Normal).hasTime());
+    EXPECT_EQ(r.offer("a.txt", changed, KolbiBestResults::Normal, 8000, 100),
+              KolbiBestResults::TimeImproved | KolbiBestResults::EnergyImproved)
+        << "a slower run on the new board is its first best";
+    EXPECT_EQ(r.get("a.txt", changed, KolbiBestResults::Normal).time, 8000u);
+    EXPECT_FALSE(r.get("a.txt", OwnBests::boardCheck(boardA), KolbiBestResults::Normal).hasTime());
+    // Names that are not plain file names keep nothing.
+    for (const std::string& name : {std::string(), std::string("x/a.txt"), std::string(256, 'n')})
+        EXPECT_EQ(r.offer(name, changed, KolbiBestResults::Normal, 1, 1),
+                  KolbiBestResults::NothingImproved);
+}
+
+class OwnBestsInPlay : public GameTest {};
+
+TEST_F(OwnBestsInPlay, MyLevelsKeepTheirOwnBestsAndNeverTouchTheGamesOnes) {
+    std::string text = "; Short road\n";
+    for (const std::string& row : shortRoad()) text += row + "\n";
+    folder.writeBytes("user/levels/a.txt", text);
+    folder.writeBytes("user/levels/b.txt", text);
+    KolbiOwnLevels::setUserFolder(folder.at("user"));
+    KolbiBestResults games = threeResults();
+    play([&](KolbiWindow&) { ASSERT_TRUE(games.write()); });
+    const std::string gamesRecord = folder.readBytes("user/BEST.DAT");
+    play([&](KolbiWindow& window) {
+        ASSERT_TRUE(window.startOwnLevels());
+        ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+        EXPECT_EQ(bestTimeOnTheStatusLine(), 0);
+        runToTheExit(window, 0);
+        const std::uint32_t time = window.levelClock();
+        // b.txt is the same road under another name: its own entry, no best yet.
+        ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+        EXPECT_EQ(bestTimeOnTheStatusLine(), 0);
+        EXPECT_TRUE(window.isNewBestShown());
+        runToTheExit(window, 500);
+        ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+
+        OwnBests disk;
+        disk.read();
+        KolbiLevelText read;
+        ZString problem;
+        ASSERT_TRUE(readLevelText(folder.at("user/levels/a.txt").c_str(), read, problem));
+        const std::uint16_t board = OwnBests::boardCheck(read.cells);
+        EXPECT_EQ(disk.get("a.txt", board, KolbiBestResults::Normal).time, time);
+        EXPECT_GT(disk.get("b.txt", board, KolbiBestResults::Normal).time, time);
+
+        // One level text tried on its own keeps no result.
+        const std::string ownRecord = folder.readBytes("user/MYBEST.DAT");
+        ASSERT_TRUE(window.startLevelFile(folder.at("user/levels/a.txt").c_str()));
+        ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+        EXPECT_EQ(bestTimeOnTheStatusLine(), 0);
+        runToTheExit(window, 0);
+        ASSERT_TRUE(runUntil([&] { return !window.isPlaying(); }, 20000));
+        EXPECT_EQ(folder.readBytes("user/MYBEST.DAT"), ownRecord);
+
+        // The next game of My Levels starts at a.txt again and shows its best.
+        ASSERT_TRUE(window.startOwnLevels());
+        ASSERT_TRUE(runUntil([&] { return pieceReady(window); }));
+        EXPECT_GT(bestTimeOnTheStatusLine(), 20);
+    });
+    EXPECT_EQ(folder.readBytes("user/BEST.DAT"), gamesRecord);
+    KolbiOwnLevels::setUserFolder("");
 }

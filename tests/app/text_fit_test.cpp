@@ -174,3 +174,39 @@ TEST_F(TextFit, TheStatusLineShowsItsTextsWhole) {
         EXPECT_EQ(inkRowsShown(620, 440, 20, 40), inkRowsOfText("100", *font.getNative()));
     });
 }
+
+TEST_F(TextFit, ALevelTextIsNamedByItsTitleAtTheLeftOfTheStatusLineShortenedToItsBox) {
+    std::string rows;
+    for (int y = 0; y < kBoardRows; ++y)
+        rows += y == 6 ? "##SX################\n" : "####################\n";
+    const struct {
+        const char* title;
+        const char* shown;  // nullptr: shortened
+    } cases[] = {
+        {"Jumpy", "Jumpy"},
+        {"A title far too long for the strip left of the key hints, in any face", nullptr},
+    };
+    for (const auto& c : cases) {
+        folder.writeBytes("own.txt", std::string("; ") + c.title + "\n" + rows);
+        play([&](KolbiWindow& window) {
+            ASSERT_TRUE(window.startLevelFile(folder.at("own.txt").c_str()));
+            ZFont font;
+            font.setToDefault();
+            font.setSize(9);
+            ASSERT_NE(font.getNative(), nullptr);
+            if (c.shown != nullptr)
+                EXPECT_EQ(inkRowsShown(16, 440, 148, 40),
+                          inkRowsOfText(c.shown, *font.getNative()));
+            else
+                EXPECT_GT(inkRowsShown(16, 440, 148, 40), 0) << c.title;
+            // Nothing of it over the key hints and the best time, no number, no label "LEVEL".
+            EXPECT_EQ(inkRowsShown(164, 440, 476, 40), 0) << c.title;
+            const platform::PixelView display = platform::displayPixels();
+            for (int y = 464; y < 480; ++y)
+                for (int x = 582; x < 640; ++x)
+                    ASSERT_EQ(platform::pixelRGB(display.row(y)[x]),
+                              platform::pixelRGB(display.row(y)[150]))
+                        << x << "," << y;
+        });
+    }
+}

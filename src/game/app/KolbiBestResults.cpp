@@ -1,6 +1,7 @@
 // The best results record: keeping the bests, the record's bytes both ways, and the file.
 #include "KolbiBestResults.h"
 
+#include "KolbiRecordBytes.h"
 #include "KolbiRecords.h"
 #include "TileRules.h"
 #include "ZFile.h"
@@ -16,31 +17,11 @@ struct Encoded {
     std::int32_t count;
 };
 
-// CRC-16/CCITT (polynomial 0x1021, start 0xFFFF): catches a flipped bit or a torn entry.
-std::uint16_t check(const std::uint8_t* bytes, int count) {
-    std::uint16_t crc = 0xFFFF;
-    for (int i = 0; i < count; ++i) {
-        crc = static_cast<std::uint16_t>(crc ^ (bytes[i] << 8));
-        for (int bit = 0; bit < 8; ++bit)
-            crc = static_cast<std::uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1);
-    }
-    return crc;
-}
-
-void put16(std::uint8_t* at, std::uint32_t value) {
-    at[0] = static_cast<std::uint8_t>(value >> 8);
-    at[1] = static_cast<std::uint8_t>(value);
-}
-void put32(std::uint8_t* at, std::uint32_t value) {
-    put16(at, value >> 16);
-    put16(at + 2, value & 0xFFFF);
-}
-std::uint32_t get16(const std::uint8_t* at) {
-    return (static_cast<std::uint32_t>(at[0]) << 8) | at[1];
-}
-std::uint32_t get32(const std::uint8_t* at) {
-    return (get16(at) << 16) | get16(at + 2);
-}
+using KolbiRecordBytes::check;
+using KolbiRecordBytes::get16;
+using KolbiRecordBytes::get32;
+using KolbiRecordBytes::put16;
+using KolbiRecordBytes::put32;
 }  // namespace
 
 void KolbiBestResults::clear() {
@@ -56,7 +37,10 @@ KolbiBestResults::Best KolbiBestResults::get(std::int32_t level, Mode mode) cons
 std::int32_t KolbiBestResults::offer(std::int32_t level, Mode mode, std::uint32_t time,
                                      std::int32_t energy) {
     if (level < 1 || level > kLevels || (mode != Normal && mode != Expert)) return NothingImproved;
-    Best& best = bests[mode][level - 1];
+    return improve(bests[mode][level - 1], time, energy);
+}
+
+std::int32_t KolbiBestResults::improve(Best& best, std::uint32_t time, std::int32_t energy) {
     std::int32_t improved = NothingImproved;
     if (time != 0 && (!best.hasTime() || time < best.time)) {
         best.time = time;

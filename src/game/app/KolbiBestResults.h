@@ -46,6 +46,9 @@ class KolbiBestResults {
     Best get(std::int32_t level, Mode mode) const;
     // A level finished in `time` ms with `energy` left: kept where it beats the record.
     std::int32_t offer(std::int32_t level, Mode mode, std::uint32_t time, std::int32_t energy);
+    // `best` after a run of `time` ms (0: none) with `energy` left (-1: none; more than a full
+    // piece holds counts as none): what it improved.
+    static std::int32_t improve(Best& best, std::uint32_t time, std::int32_t energy);
 
     // The record's bytes, and the results from such bytes (what cannot be read is no result).
     std::int32_t encode(std::uint8_t* bytes, std::int32_t capacity) const;

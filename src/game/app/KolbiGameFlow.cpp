@@ -73,6 +73,7 @@ void KolbiWindow::startGame() {
     lives = kStartLives;
     hideMenuBar();
     bestResults.read();
+    if (playingLevelFile && chainRecorded) ownBests.read();
     newBestShown = false;
     level->buildLevel();
     startLevelClock();
@@ -138,8 +139,7 @@ void KolbiWindow::doLifeLost() {
 }
 
 void KolbiWindow::doLevelDone() {
-    // A level text has no place in the best results of the game's levels.
-    if (!playingLevelFile) keepResult();
+    keepResult();
     level->unloadLevel();
     if (playingLevelFile) {
         // The player's own levels: the next one, lives and energy carried over, or the title

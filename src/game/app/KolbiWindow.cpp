@@ -3,6 +3,7 @@
 #include "KolbiWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "KolbiLevel.h"
 #include "KolbiSprite.h"
@@ -499,6 +500,35 @@ void KolbiWindow::hideEffectIcon() {
 
 // --- Status line ------------------------------------------------------------------------------
 
+const ZRectangle& KolbiWindow::plainStripColumn() {
+    static const ZRectangle column(150, 464, 1, 16);
+    return column;
+}
+
+namespace {
+// The strip below the board: the label "LEVEL" with the level's number right of it, and where
+// the key hints begin.
+const ZRectangle kLevelLabelBox(582, 464, 58, 16);
+constexpr std::int16_t kKeyHintsLeft = 164;
+
+// `title` in `text`, shortened at the end with "..." until it is at most `width` wide. A title
+// is the player's own UTF-8 text: it is cut between characters, never inside one.
+void fitStatusText(ZText& text, const ZString& title, std::int32_t width) {
+    text.setText(title);
+    if (text.getSize().getWidth() <= width) return;
+    std::string cut = title.getText();
+    while (!cut.empty()) {
+        // One character off the end: its continuation bytes, then its first byte.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        text.setText((cut + "...").c_str());
+        if (text.getSize().getWidth() <= width) return;
+    }
+}
+}  // namespace
+
 void KolbiWindow::drawStatusLine() {
     ZFont font;
     font.setToDefault();
@@ -513,14 +543,26 @@ void KolbiWindow::drawStatusLine() {
     const std::int32_t line = font.getHeight();
     const auto height = static_cast<std::int16_t>(line > 12 ? line : 12);
     const auto top = static_cast<std::int16_t>(480 - height < 468 ? 480 - height : 468);
-    ZString number;
-    number.setInteger(levelNumber);
-    text.setText(number);
-    text.drawWithMode(getBackground(), ZRectangle(620, top, 20, height), 1, false);
+    std::int16_t left = 16;
     if (expertMode) {
         text.setText("Expert Mode");
         text.drawWithMode(getBackground(),
-                          ZRectangle(16, top, text.getSize().getWidth() + 16, height), 1, false);
+                          ZRectangle(left, top, text.getSize().getWidth() + 16, height), 1, false);
+        left = static_cast<std::int16_t>(left + text.getSize().getWidth() + 12);
+    }
+    if (playingLevelFile) {
+        // A level text is named by its own title, not by the number of the level whose art it
+        // borrows: the label "LEVEL" gives way to the strip's plain shading, and the title stands
+        // at the left, before the key hints, shortened to fit there.
+        getBackground().copyTo(getBackground(), plainStripColumn(), kLevelLabelBox);
+        fitStatusText(text, levelFile.title, kKeyHintsLeft - left);
+        text.drawWithMode(getBackground(), ZRectangle(left, top, kKeyHintsLeft - left, height), 1,
+                          false);
+    } else {
+        ZString number;
+        number.setInteger(levelNumber);
+        text.setText(number);
+        text.drawWithMode(getBackground(), ZRectangle(620, top, 20, height), 1, false);
     }
     drawBestStatus();
 }

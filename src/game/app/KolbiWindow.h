@@ -11,6 +11,7 @@
 
 #include "KolbiBestResults.h"
 #include "KolbiLevelText.h"
+#include "KolbiOwnBests.h"
 #include "KolbiPlayWindow.h"
 #include "ObjectCode.h"
 #include "TileRules.h"
@@ -188,6 +189,12 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     void drawNewBest(ZGDevice& device);
     // The level's best time on the status line, and the moment carried onto the next level.
     void drawBestStatus();
+    // The bests of the level being played: the game's level, or the player's own in My Levels;
+    // none for a level text played on its own (kolbi --level), which keeps no results.
+    KolbiBestResults::Best currentBest() const;
+    // A column of the plain shading of the strip below the board (left of the key hints), which
+    // stretched covers what the strip's picture shows elsewhere.
+    static const ZRectangle& plainStripColumn();
     // The moment over: what lay under its line put back.
     void endNewBest();
     void tickNewBest();
@@ -243,8 +250,10 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     std::size_t chainIndex;
     bool chainRecorded;
     KolbiGameWatcher* watcher = nullptr;
-    // Best results (the record of the levels played, the level clock, the "New best" moment).
+    // Best results (the records of the game's levels and of the player's own, the level clock,
+    // the "New best" moment).
     KolbiBestResults bestResults;
+    KolbiOwnBests ownBests;
     std::uint32_t levelStart;
     std::uint32_t pausedTime;
     std::uint32_t pauseStart;

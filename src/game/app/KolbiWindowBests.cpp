@@ -1,7 +1,8 @@
 // The game window's best results: the level clock (from the piece's entry to the exit, pauses
-// left out), the result kept when a level is finished, the "New best" moment and the level's
-// best time on the status line.
+// left out), the result kept when a level is finished (in the record of the game's levels or of
+// the player's own), the "New best" moment and the level's best time on the status line.
 #include "KolbiBestResults.h"
+#include "KolbiOwnLevels.h"
 #include "KolbiWindow.h"
 #include "ZBitMap.h"
 #include "ZFont.h"
@@ -10,9 +11,8 @@
 
 namespace {
 // The "New best" line: for a moment over the key hints in the middle of the strip below the
-// board, on the strip's own shading (a column of it left of the hints, stretched).
+// board, on the strip's own shading (plainStripColumn, stretched).
 const ZRectangle kNewBestBox(166, 464, 308, 16);
-const ZRectangle kPlainStripColumn(150, 464, 1, 16);
 constexpr std::uint32_t kNewBestMoment = 2500;  // ms
 // The level's best time, right-aligned between the hints and the level's label.
 const ZRectangle kBestTimeBox(476, 468, 104, 12);
@@ -58,11 +58,25 @@ void KolbiWindow::noteFinish() {
     finishEnergy = energy;
 }
 
+KolbiBestResults::Best KolbiWindow::currentBest() const {
+    if (!playingLevelFile) return bestResults.get(levelNumber, bestMode());
+    if (!chainRecorded || chainIndex >= levelChain.size()) return KolbiBestResults::Best{};
+    return ownBests.get(KolbiOwnLevels::fileNameOf(levelChain[chainIndex]),
+                        KolbiOwnBests::boardCheck(levelFile.cells), bestMode());
+}
+
 void KolbiWindow::keepResult() {
-    const std::int32_t improved =
-        bestResults.offer(levelNumber, bestMode(), finishTime, finishEnergy);
-    if (improved == KolbiBestResults::NothingImproved) return;
-    bestResults.write();
+    std::int32_t improved = KolbiBestResults::NothingImproved;
+    if (!playingLevelFile) {
+        improved = bestResults.offer(levelNumber, bestMode(), finishTime, finishEnergy);
+        if (improved != KolbiBestResults::NothingImproved) bestResults.write();
+    } else if (chainRecorded && chainIndex < levelChain.size()) {
+        // The player's own level, in its own record: the game's levels' bests stay as they are.
+        improved = ownBests.offer(KolbiOwnLevels::fileNameOf(levelChain[chainIndex]),
+                                  KolbiOwnBests::boardCheck(levelFile.cells), bestMode(),
+                                  finishTime, finishEnergy);
+        if (improved != KolbiBestResults::NothingImproved) ownBests.write();
+    }
     if ((improved & KolbiBestResults::TimeImproved) == 0) return;
     newBestText = "New best: ";
     newBestText += KolbiBestResults::formatTime(finishTime);
@@ -74,7 +88,7 @@ void KolbiWindow::keepResult() {
 }
 
 void KolbiWindow::drawNewBest(ZGDevice& device) {
-    getBackground().copyTo(device, kPlainStripColumn, kNewBestBox);
+    getBackground().copyTo(device, plainStripColumn(), kNewBestBox);
     ZText text;
     setUpStatusText(text, true);
     text.setJustification(1);
@@ -84,7 +98,7 @@ void KolbiWindow::drawNewBest(ZGDevice& device) {
 }
 
 void KolbiWindow::drawBestStatus() {
-    const KolbiBestResults::Best best = bestResults.get(levelNumber, bestMode());
+    const KolbiBestResults::Best best = currentBest();
     if (best.hasTime()) {
         ZText text;
         setUpStatusText(text, false);
