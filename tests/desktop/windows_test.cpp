@@ -336,3 +336,51 @@ TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
     }
     resizeHostWindow(640, 480);
 }
+
+// Where a window is hidden, minimised or moved away, the backdrop shows again, also where other
+// windows cover part of the area that changed (only a window over all of it replaces the
+// backdrop there).
+TEST_F(HostTest, TheBackdropShowsWhereNoWindowCoversAllOfAChangedArea) {
+    const Pixel red = makePixel(0xFF, 0, 0), green = makePixel(0, 0xFF, 0);
+    const Pixel backdrop = makePixel(0, 0x80, 0x80);
+    const auto paint = [](WindowHandle w, Pixel colour) {
+        PixelView pixels = getWindowPixels(w);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) pixels.row(y)[x] = colour;
+        markWindowDrawn(w, {0, 0, pixels.width, pixels.height});
+    };
+    const auto at = [](int x, int y) { return pixelRGB(displayPixels().row(y)[x]); };
+    WindowHandle left = makeWindow({0, 0, 340, 480}, style::Popup);
+    WindowHandle right = makeWindow({300, 0, 340, 480}, style::Popup);
+    runQueue();
+    paint(left, red);
+    paint(right, green);
+    presentDisplay();
+    EXPECT_EQ(at(320, 100), green);
+    EXPECT_EQ(at(500, 100), green);
+
+    struct Step {
+        const char* what;
+        ShowCommand command;
+        Pixel atOverlap, atRight;
+    };
+    const Step steps[] = {
+        {"hidden", ShowCommand::Hide, red, backdrop},
+        {"shown", ShowCommand::Show, green, green},
+        {"minimised", ShowCommand::Minimize, red, backdrop},
+    };
+    for (const Step& step : steps) {
+        showWindow(right, step.command);
+        runQueue();
+        presentDisplay();
+        EXPECT_EQ(at(320, 100), step.atOverlap) << step.what;
+        EXPECT_EQ(at(500, 100), step.atRight) << step.what;
+    }
+    showWindow(right, ShowCommand::Restore);
+    runQueue();
+    moveWindow(right, 400, 0, 340, 480, false);
+    presentDisplay();
+    EXPECT_EQ(at(320, 100), red);
+    EXPECT_EQ(at(360, 100), backdrop);
+    EXPECT_EQ(at(500, 100), green);
+}

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "ZMachine.h"
@@ -318,6 +319,32 @@ TEST_F(SpriteWindowTest, BackgroundSpritesAnimateFromTheirCountdownsAndCanBeRemo
     });
 }
 
+// A cell listed twice (the window then visits every cell at every frame) still shows its
+// changes, and so do the cells listed after it.
+TEST_F(SpriteWindowTest, ABackgroundSpriteListedTwiceStillShowsItsChanges) {
+    onOpenWindow([&] {
+        ZSprite* twice = spriteOf(0, 0, frameOf(32, red));
+        twice->addFrame(frameOf(32, green));
+        ZThing::assign(twice);
+        window->addBackSprite(twice);
+        ZSprite* still = spriteOf(64, 0, frameOf(32, red));
+        still->addFrame(frameOf(32, blue));
+        window->addBackSprite(still);
+        window->addBackSprite(twice);
+        frame();
+        presented();
+        EXPECT_EQ(shown(10, 10), red);
+        twice->setFrame(1);
+        still->setFrame(1);
+        frame();
+        EXPECT_EQ(shown(10, 10), green);
+        EXPECT_EQ(shown(70, 10), blue);
+        window->removeAllBackSprites();
+        EXPECT_EQ(twice->getWatcher(), nullptr);
+        ZThing::unassign(twice);
+    });
+}
+
 TEST_F(SpriteWindowTest, RedrawAllRepaintsTheWholeSceneAndAdvancesDueSteps) {
     onOpenWindow([&] {
         ZSprite* sprite = spriteOf(300, 200, frameOf(10, red));
@@ -356,6 +383,104 @@ TEST_F(SpriteWindowTest, RedrawAllRepaintsTheWholeSceneAndAdvancesDueSteps) {
     });
 }
 
+// The first pixel where the two differ, as "x,y: got vs want", or empty when they agree.
+std::string firstDifference(const platform::PixelView& got, const platform::PixelView& want) {
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            if (platform::pixelRGB(got.row(y)[x]) != platform::pixelRGB(want.row(y)[x]))
+                return std::to_string(x) + "," + std::to_string(y) + ": " +
+                       std::to_string(platform::pixelRGB(got.row(y)[x])) + " vs " +
+                       std::to_string(platform::pixelRGB(want.row(y)[x]));
+    return {};
+}
+
+// Frame by frame, what the display shows is the whole scene composed afresh: the static scene
+// with the current frame of every background sprite, and over it every shown layer sprite in
+// layer order; and the background holds the scene with the background sprites only. A frame
+// repaints only what changed, so this holds only if it finds every change: moves, animations
+// (also of a cell that stood still and is told to change), a sprite hidden and shown again, a
+// layer added, a cell taken away, and the scene replaced with all its cells (a new world).
+TEST_F(SpriteWindowTest, EveryFrameShowsTheWholeSceneComposedAfresh) {
+    onOpenWindow([&] {
+        ZBitMap scene;
+        const ZRectangle all(0, 0, 640, 480);
+        std::vector<ZSprite*> cells;
+        // A striped scene (so that a misplaced copy shows) with a grid of cells, every third
+        // one animated at its own pace, the others standing still with a second frame.
+        const auto buildWorld = [&](const ZColor& stripe, Pixel tint) {
+            window->removeAllBackSprites();
+            cells.clear();
+            ZBitMap& background = window->getBackground();
+            background.fillRect(all, ZColor(0xC0C0, 0xA0A0, 0x6060));
+            for (int x = 0; x < 640; x += 16) background.fillRect(ZRectangle(x, 0, 5, 480), stripe);
+            scene.create(ZSize(640, 480));
+            background.copyTo(scene, all, all);
+            for (int cell = 0; cell < 24; ++cell) {
+                ZSprite* tile = spriteOf(64 + 40 * (cell % 8), 64 + 40 * (cell / 8),
+                                         frameOf(32, tint + static_cast<Pixel>(cell)));
+                tile->addFrame(frameOf(32, tint + 0x40 + static_cast<Pixel>(cell)));
+                tile->addFrame(frameOf(32, tint + 0x80 + static_cast<Pixel>(cell)));
+                if (cell % 3 == 0) tile->setFramePeriod(static_cast<std::int16_t>(1 + cell % 4));
+                window->addBackSprite(tile);
+                cells.push_back(tile);
+            }
+            window->redrawAll();
+        };
+        buildWorld(ZColor(0x2020, 0x4040, 0x2020), 0x100000);
+
+        ZSprite* piece = spriteOf(60, 60, frameOf(32, blue, 5));
+        piece->addFrame(frameOf(32, red, 3));
+        piece->setFramePeriod(2);
+        ZSprite* icon = spriteOf(70, 70, frameOf(16, green, 2));  // over an animated cell
+        addLayerOf({piece, icon});
+        ZSprite* above = nullptr;
+
+        ZBitMap wholeScene, wholeBackground;
+        wholeScene.create(ZSize(640, 480));
+        wholeBackground.create(ZSize(640, 480));
+        for (int step = 0; step < 60; ++step) {
+            piece->moveTo(60 + 3 * (step % 40), 60 + 2 * (step % 40));
+            if (step == 5) icon->setActive(false);
+            if (step == 9) icon->setActive(true);
+            if (step == 12) {
+                above = spriteOf(100, 90, frameOf(24, white - 0x101010, 4));
+                addLayerOf({above});  // drawn above the piece from now on
+            }
+            if (step == 15) cells[4]->setFrame(2);  // a still cell changes once
+            if (step == 18) {
+                // A cell taken away, as the board does: the scene goes back where it was.
+                const ZRectangle r = cells[7]->getRect();
+                window->removeBackSprite(cells[7]);
+                scene.copyTo(window->getBackground(), r, r);
+                scene.copyTo(window->getComposition(), r, r);
+                window->showRect(r);
+                cells.erase(cells.begin() + 7);
+            }
+            if (step == 20) above->moveTo(104, 92);
+            if (step == 30) buildWorld(ZColor(0x6060, 0x2020, 0x2020), 0x200000);
+            if (step == 40) piece->setActive(false);
+            if (step == 44) piece->setActive(true);
+            frame();
+            platform::presentDisplay();
+
+            scene.copyTo(wholeBackground, all, all);
+            for (ZSprite* cell : cells) cell->draw(wholeBackground);
+            wholeBackground.copyTo(wholeScene, all, all);
+            for (std::int32_t l = 0; l < window->getLayers().getCount(); ++l) {
+                auto* layer = static_cast<ZSpriteLayer*>(window->getLayers().getAt(l));
+                for (std::int32_t i = 0; i < layer->getCount(); ++i)
+                    if (layer->getAt(i)->isActive()) layer->getAt(i)->draw(wholeScene);
+            }
+            ASSERT_EQ(firstDifference(window->getBackground().getImagePixels(),
+                                      wholeBackground.getImagePixels()),
+                      "")
+                << "background after frame " << step;
+            ASSERT_EQ(firstDifference(platform::displayPixels(), wholeScene.getImagePixels()), "")
+                << "display after frame " << step;
+        }
+    });
+}
+
 // The game's load: 260 background cells, about 30 of them animated, and a masked 32 x 32 piece
 // moving over them.
 TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
@@ -371,11 +496,13 @@ TEST_F(SpriteWindowTest, AFrameAllocatesNothing) {
         ZSprite* piece = spriteOf(100, 100, frameOf(32, blue, 3));
         ZSprite* icon = spriteOf(600, 10, frameOf(16, green));
         addLayerOf({piece, icon});
+        auto* stillCell = static_cast<ZSprite*>(window->getBackSprites().getAt(1));
         // The same frames twice: the first run sets up whatever is made on first use.
         const auto frames = [&] {
             for (int i = 0; i < 100; ++i) {
                 piece->moveTo(100 + 2 * (i % 50), 100 + (i % 7));
                 if (i % 25 == 0) icon->setActive(i % 50 == 0);
+                if (i % 10 == 5) stillCell->setFrame(0);  // a still cell woken for one frame
                 frame();
                 platform::presentDisplay();
             }

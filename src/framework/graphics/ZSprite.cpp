@@ -72,6 +72,7 @@ void ZSprite::setFrame(std::int16_t index) {
     currentFrame = index;
     changed = true;
     frameDue = true;
+    wake();
 }
 
 void ZSprite::moveTo(long x, long y) {
@@ -80,6 +81,7 @@ void ZSprite::moveTo(long x, long y) {
     rect.moveTo(target.getX(), target.getY());
     changed = true;
     moveDue = true;
+    wake();
 }
 
 void ZSprite::getPosition(std::int16_t& x, std::int16_t& y) const {
@@ -91,16 +93,26 @@ void ZSprite::setActive(bool flag) {
     active = flag;
     changed = true;
     hiddenChanged = !flag;
+    wake();
 }
 
 void ZSprite::setMovePeriod(std::int16_t period) {
     movePeriod = period;
     moveCountdown = randomStart(period);
+    if (period > 0) wake();
 }
 
 void ZSprite::setFramePeriod(std::int16_t period) {
     framePeriod = period;
     frameCountdown = randomStart(period);
+    if (period > 0) wake();
+}
+
+void ZSprite::watchBy(ZSpriteWatcher* newWatcher, std::uint32_t order) {
+    watcher = newWatcher;
+    watchOrder = order;
+    listed = false;
+    if (needsFrames()) wake();
 }
 
 void ZSprite::countDown() {

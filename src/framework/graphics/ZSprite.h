@@ -11,7 +11,21 @@
 #include "ZThing.h"
 
 class ZGDevice;
+class ZSprite;
 class ZSpriteFrame;
+
+// Told when a sprite it watches starts to need frames (see ZSprite::needsFrames): the sprite
+// window watches its background sprites, so that a frame visits only those that animate or
+// have a change to show instead of every cell of the board.
+class ZSpriteWatcher {
+  public:
+    // Called once when the sprite starts to need frames; again only after the watcher has
+    // marked it unlisted (ZSprite::setListed(false)).
+    virtual void spriteNeedsFrames(ZSprite& sprite) = 0;
+
+  protected:
+    ~ZSpriteWatcher() = default;
+};
 
 class ZSprite : public ZThing {
   public:
@@ -73,14 +87,32 @@ class ZSprite : public ZThing {
     void drawPart(ZGDevice& device, const ZRectangle& source, const ZRectangle& destination);
 
     // The flags, set directly by the sprite window.
-    void setChanged(bool flag) { changed = flag; }
+    void setChanged(bool flag) {
+        changed = flag;
+        if (flag) wake();
+    }
     void setHiddenChanged(bool flag) { hiddenChanged = flag; }
-    void setFrameDue(bool flag) { frameDue = flag; }
+    void setFrameDue(bool flag) {
+        frameDue = flag;
+        if (flag) wake();
+    }
     void setMoveDue(bool flag) { moveDue = flag; }
     bool isChanged() const { return changed; }
     bool isHiddenChanged() const { return hiddenChanged; }
     bool isFrameDue() const { return frameDue; }
     bool isMoveDue() const { return moveDue; }
+
+    // Whether a frame of a background sprite has anything to do with this sprite: a countdown
+    // runs, or a change or a frame step waits. Without, a frame leaves it as it is.
+    bool needsFrames() const { return changed || frameDue || framePeriod > 0 || movePeriod > 0; }
+    // The watcher told from now on (null: none), with the order the watcher keeps it in; the
+    // sprite starts unlisted, and the watcher is told at once if it needs frames already.
+    void watchBy(ZSpriteWatcher* newWatcher, std::uint32_t order);
+    ZSpriteWatcher* getWatcher() const { return watcher; }
+    std::uint32_t getWatchOrder() const { return watchOrder; }
+    // Kept by the watcher: whether it lists the sprite as needing frames.
+    void setListed(bool flag) { listed = flag; }
+    bool isListed() const { return listed; }
 
   protected:
     ZBag frames;
@@ -98,4 +130,14 @@ class ZSprite : public ZThing {
     std::int16_t moveCountdown;
     std::int16_t framePeriod;
     std::int16_t frameCountdown;
+
+  private:
+    // Tells the watcher, once, that the sprite needs frames.
+    void wake() {
+        if (watcher != nullptr && !listed) watcher->spriteNeedsFrames(*this);
+    }
+
+    ZSpriteWatcher* watcher = nullptr;
+    std::uint32_t watchOrder = 0;
+    bool listed = false;
 };

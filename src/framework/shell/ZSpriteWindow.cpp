@@ -4,6 +4,11 @@
 // Sprites' own steps (move, nextFrame) are the game's code and may run a frame's phases, the
 // window's idle operation or change the layers themselves; the loops therefore read the counts
 // afresh on every turn and hold each sprite while its steps run.
+//
+// Of the background sprites a frame visits only the awake ones: those that need frames
+// (ZSprite::needsFrames) when they are added or tell the window so later. A sprite that needs
+// none leaves every phase as it was, so skipping it changes nothing; the awake ones keep the
+// order of the background sprites, so the frames draw and copy in the same order as before.
 #include "ZSpriteWindow.h"
 
 #include "ZMachine.h"
@@ -90,6 +95,7 @@ ZSpriteWindow::ZSpriteWindow() : framePhase(0), frameInterval(10) {
 ZSpriteWindow::~ZSpriteWindow() {
     redrawList.clear();
     layers.clear();
+    stopWatchingBackSprites();
     backSprites.clear();
     background.release();
     composition.release();
@@ -124,14 +130,78 @@ void ZSpriteWindow::addLayer(ZSpriteLayer* layer) {
 
 void ZSpriteWindow::addBackSprite(ZSprite* sprite) {
     backSprites.append(sprite);
+    if (visitingAll || sprite == nullptr) return;
+    if (sprite->getWatcher() != nullptr || nextWatchOrder == UINT32_MAX) {
+        visitAllBackSprites();
+        return;
+    }
+    // Room for every background sprite to be awake, in the bag's steps.
+    const auto count = static_cast<std::size_t>(backSprites.getCount());
+    if (awake.capacity() < count) awake.reserve(count + kBackSpriteSlots);
+    sprite->watchBy(this, nextWatchOrder++);
 }
 
 void ZSpriteWindow::removeBackSprite(ZSprite* sprite) {
+    if (!visitingAll && sprite != nullptr && sprite->getWatcher() == this) {
+        if (sprite->isListed()) {
+            const std::size_t at = awakeFrom(sprite->getWatchOrder());
+            if (at < awake.size() && awake[at] == sprite) awake.erase(awake.begin() + at);
+        }
+        sprite->watchBy(nullptr, 0);
+    }
     backSprites.remove(sprite);
 }
 
 void ZSpriteWindow::removeAllBackSprites() {
+    stopWatchingBackSprites();
     backSprites.clear();
+    visitingAll = false;
+    nextWatchOrder = 0;
+}
+
+void ZSpriteWindow::spriteNeedsFrames(ZSprite& sprite) {
+    sprite.setListed(true);
+    const std::uint32_t order = sprite.getWatchOrder();
+    // Usually the last; the room is kept, so this never allocates.
+    std::size_t at = awake.size();
+    if (at > 0 && awake[at - 1]->getWatchOrder() > order) at = awakeFrom(order);
+    awake.insert(awake.begin() + static_cast<std::ptrdiff_t>(at), &sprite);
+}
+
+std::size_t ZSpriteWindow::awakeFrom(std::uint32_t order) const {
+    std::size_t low = 0, high = awake.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (awake[middle]->getWatchOrder() < order) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+std::size_t ZSpriteWindow::backCount() const {
+    return visitingAll ? static_cast<std::size_t>(backSprites.getCount()) : awake.size();
+}
+
+ZSprite& ZSpriteWindow::backAt(std::size_t index) const {
+    return visitingAll ? *spriteAt(backSprites, static_cast<std::int32_t>(index)) : *awake[index];
+}
+
+void ZSpriteWindow::stopWatchingBackSprites() {
+    if (!visitingAll) {
+        for (std::int32_t i = 0; i < backSprites.getCount(); ++i) {
+            ZSprite* sprite = spriteAt(backSprites, i);
+            if (sprite != nullptr && sprite->getWatcher() == this) sprite->watchBy(nullptr, 0);
+        }
+    }
+    awake.clear();
+}
+
+void ZSpriteWindow::visitAllBackSprites() {
+    stopWatchingBackSprites();
+    visitingAll = true;
 }
 
 void ZSpriteWindow::restartFrames() {
@@ -154,8 +224,20 @@ void ZSpriteWindow::updateSprites() {
         for (std::int32_t i = 0; i < layer->getCount(); ++i) stepSprite(*layer->getAt(i), true);
         ZThing::unassign(layer);
     }
-    for (std::int32_t i = 0; i < backSprites.getCount(); ++i)
-        stepSprite(*spriteAt(backSprites, i), false);
+    if (visitingAll) {
+        for (std::int32_t i = 0; i < backSprites.getCount(); ++i)
+            stepSprite(*spriteAt(backSprites, i), false);
+        return;
+    }
+    // A step may wake, add or remove background sprites: each turn goes on after the sprite
+    // just stepped, wherever the list now has it.
+    std::size_t i = 0;
+    while (i < awake.size()) {
+        ZSprite* sprite = awake[i];
+        const std::uint32_t order = sprite->getWatchOrder();
+        stepSprite(*sprite, false);
+        i = awakeFrom(order + 1);
+    }
 }
 
 void ZSpriteWindow::composeSprites() {
@@ -163,11 +245,11 @@ void ZSpriteWindow::composeSprites() {
     framePhase = 2;
 
     // The background sprites' new frames become part of the scene.
-    for (std::int32_t i = 0; i < backSprites.getCount(); ++i) {
-        ZSprite* sprite = spriteAt(backSprites, i);
-        if (!sprite->isChanged()) continue;
-        sprite->draw(background);
-        sprite->draw(composition);
+    for (std::size_t i = 0; i < backCount(); ++i) {
+        ZSprite& sprite = backAt(i);
+        if (!sprite.isChanged()) continue;
+        sprite.draw(background);
+        sprite.draw(composition);
     }
 
     // Erase where the changed and the just hidden layer sprites were.
@@ -225,11 +307,23 @@ void ZSpriteWindow::showSprites() {
     if (framePhase != 2) return;
     framePhase = 0;
     prepareDrawing();
-    for (std::int32_t i = 0; i < backSprites.getCount(); ++i) {
-        ZSprite* sprite = spriteAt(backSprites, i);
-        if (!sprite->isChanged()) continue;
-        copyToWindow(sprite->getRect());
-        clearFlags(*sprite);
+    for (std::size_t i = 0; i < backCount(); ++i) {
+        ZSprite& sprite = backAt(i);
+        if (!sprite.isChanged()) continue;
+        copyToWindow(sprite.getRect());
+        clearFlags(sprite);
+    }
+    if (!visitingAll) {
+        // What needs no more frames goes back to sleep until it tells the window again.
+        std::size_t kept = 0;
+        for (ZSprite* sprite : awake) {
+            if (sprite->needsFrames()) {
+                awake[kept++] = sprite;
+            } else {
+                sprite->setListed(false);
+            }
+        }
+        awake.resize(kept);
     }
     for (std::int32_t i = 0; i < redrawList.getCount(); ++i) {
         ZSprite* sprite = spriteAt(redrawList, i);

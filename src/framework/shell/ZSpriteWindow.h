@@ -6,19 +6,24 @@
 // window is refreshed. Each frame advances the sprites (updateSprites), repaints in the
 // composition only what changed (composeSprites) and copies only the changed rectangles to the
 // window (showSprites), which presents only those to the display. Nothing in a frame allocates.
+//
+// A frame visits only the background sprites that need it (they animate, or a change waits to be
+// shown): the window watches its background sprites (ZSpriteWatcher), so that the still cells
+// of a board cost nothing from frame to frame.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "ZBag.h"
 #include "ZBitMap.h"
 #include "ZMenuWindow.h"
 #include "ZRectangle.h"
+#include "ZSprite.h"
 #include "ZTimer.h"
 
-class ZSprite;
 class ZSpriteLayer;
 
-class ZSpriteWindow : public ZMenuWindow {
+class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
   public:
     // Both bitmaps empty, no layers or sprites, the frame timer started; the window's frame is
     // the whole screen, without caption or frame decorations.
@@ -77,11 +82,30 @@ class ZSpriteWindow : public ZMenuWindow {
     // Copies `rect` of the composition to the window (the copy announces itself to the display).
     void copyToWindow(const ZRectangle& rect);
 
+    // A watched background sprite needs frames: listed among the awake ones, in order.
+    void spriteNeedsFrames(ZSprite& sprite) override;
+    // The index in `awake` of the first sprite whose watch order is `order` or later.
+    std::size_t awakeFrom(std::uint32_t order) const;
+    // The background sprites a frame visits: the awake ones, or all while the window visits
+    // all of them.
+    std::size_t backCount() const;
+    ZSprite& backAt(std::size_t index) const;
+    // No background sprite watched any more.
+    void stopWatchingBackSprites();
+    // From now on every frame visits every background sprite (one is listed twice, or in
+    // another window as well, or the order numbers ran out).
+    void visitAllBackSprites();
+
     ZBitMap background;
     ZBitMap composition;
     ZBag layers;
     ZBag redrawList;
     ZBag backSprites;
+    // The watched background sprites that need frames, in the order of backSprites (their
+    // watch order); room for all of them is kept, so that a frame never allocates.
+    std::vector<ZSprite*> awake;
+    std::uint32_t nextWatchOrder = 0;
+    bool visitingAll = false;
     ZTimer frameTimer;
     ZRectangle contentRect;
     ZRectangle overlap;

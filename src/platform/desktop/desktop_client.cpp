@@ -39,6 +39,19 @@ void compose(PixelView display, const PixelRect& area) {
         if (Window* w = findWindow(*it)) copyWindow(display, *w, area, all);
 }
 
+// A shown window whose outer rectangle holds the whole area: compose writes every pixel of it.
+bool covers(const PixelRect& area) {
+    for (WindowHandle h : windowOrder()) {
+        const Window* w = findWindow(h);
+        if (w == nullptr || !w->visible || w->minimized) continue;
+        const PixelRect outer = screenOuterRect(*w);
+        if (area.left >= outer.left && area.top >= outer.top && area.right() <= outer.right() &&
+            area.bottom() <= outer.bottom())
+            return true;
+    }
+    return false;
+}
+
 // Over a sizing frame the pointer shows the sizing arrows, as Windows does.
 PointerCursor cursor(bool steering) {
     auto shape = static_cast<PointerCursor>(shownCursorShape());
@@ -98,6 +111,7 @@ constexpr HostClient kClient{.pointer = queueMouseInput,
                              .close = close,
                              .busy = isConvertingInput,
                              .compose = compose,
+                             .covers = covers,
                              .cursor = cursor,
                              .report = report,
                              .stopped = stopped};

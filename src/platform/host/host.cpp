@@ -97,9 +97,11 @@ void composeArea(const PixelRect& area) {
     PixelView v = displayView();
     PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
     if (r.empty()) return;
-    for (int y = r.top; y < r.bottom(); ++y)
-        std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
-    if (client != nullptr && client->compose != nullptr) client->compose(v, r);
+    const bool composed = client != nullptr && client->compose != nullptr;
+    if (!composed || client->covers == nullptr || !client->covers(r))
+        for (int y = r.top; y < r.bottom(); ++y)
+            std::fill(v.row(y) + r.left, v.row(y) + r.right(), kDesktop);
+    if (composed) client->compose(v, r);
 }
 
 void markAll() {

@@ -42,8 +42,12 @@ struct HostClient {
     void (*close)() = nullptr;
     // True while the client is turning input into its own events: the host does not pump then.
     bool (*busy)() = nullptr;
-    // Draws the display's contents over `area` of `display` (the backdrop is filled already).
+    // Draws the display's contents over `area` of `display` (the backdrop is filled already,
+    // unless `covers` said the contents cover the area).
     void (*compose)(PixelView display, const PixelRect& area) = nullptr;
+    // Whether `compose` will draw every pixel of `area` (a window lies over all of it): the host
+    // then leaves the backdrop out there, so that a frame's changed area is written once.
+    bool (*covers)(const PixelRect& area) = nullptr;
     // The shape the pointer shows now; `steering` while the hidden pointer moves relatively.
     PointerCursor (*cursor)(bool steering) = nullptr;
     // Shows a report to the player while a real display is there (report.h's presenter).
