@@ -404,6 +404,29 @@ TEST_F(EditorTest, TestPlayAndTheAutopilotSayWhyTheyCannotRun) {
     EXPECT_NE(editor->alerts[2].find("level 0: FAILED"), std::string::npos) << editor->alerts[2];
 }
 
+TEST_F(EditorTest, TheAutopilotOfTheBuildSaysWhetherTheLevelCanBeDone) {
+    // The real autopilot beside the tests' folder, on two boards: a run along the floor, and an
+    // exit walled off by a gap.
+    places.autopilotProgram =
+        (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "kolbi-autopilot")
+            .string();
+    runEditor("", [&] {
+        chooseTile(Start);
+        paintCell(3, 6);
+        chooseTile(End);
+        paintCell(6, 6);
+        editWindow->canItBeDone();
+        chooseTile(Empty);
+        drag({{5, 0}, {5, 12}});
+        editWindow->canItBeDone();
+    });
+    ASSERT_EQ(editor->alerts.size(), 2u);
+    EXPECT_EQ(editor->alerts[0].rfind("Yes: the autopilot finished this level.", 0), 0u)
+        << editor->alerts[0];
+    EXPECT_EQ(editor->alerts[1].rfind("The autopilot could not finish this level.", 0), 0u)
+        << editor->alerts[1];
+}
+
 TEST_F(EditorTest, AWorldChosenDrawsTheBoardInItsArtAndIsSavedWithTheLevel) {
     const std::string file = folder.at("user/levels/world.txt");
     runEditor(file, [&] {
