@@ -7,19 +7,6 @@
 #include "KolbiWorldArt.h"
 #include "ZAlert.h"
 
-namespace {
-// The game's level file for a level text: the level number its name stands for, else 1.
-std::string levelFileNameFor(const KolbiEditSession& session) {
-    const int number = leveltext::levelNumberOfFileName(session.path());
-    return "Level" + std::to_string(number > 0 ? number : 1) + "D.DAT";
-}
-
-std::string folderOf(const std::string& path, const std::string& otherwise) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? otherwise : path.substr(0, slash);
-}
-}  // namespace
-
 // --- File -----------------------------------------------------------------------------------
 
 KolbiEditFileMenu::KolbiEditFileMenu() {
@@ -40,42 +27,22 @@ KolbiEditFileMenu::KolbiEditFileMenu() {
 void KolbiEditFileMenu::doMenuItem(std::int32_t item) {
     KolbiEditWindow* window = editWindow;
     if (window == nullptr) return;
-    KolbiEditSession& session = window->getSession();
-    const std::string levels = window->getPlaces().levelsFolder;
     switch (item) {
         case NewItem:
             window->newLevel();
             break;
-        case OpenItem: {
-            if (!window->confirmDiscard()) break;
-            const std::string path =
-                window->askOpenPath != nullptr ? window->askOpenPath(*window) : std::string();
-            // The changes were given up already: the open does not ask again.
-            if (!path.empty()) {
-                session.document().markSaved();
-                window->openLevel(path);
-            }
+        case OpenItem:
+            window->openWithDialog();
             break;
-        }
         case SaveItem:
             window->save();
             break;
-        case SaveAsItem: {
-            if (window->askSavePath == nullptr) break;
-            const std::string suggested =
-                session.path().empty() ? levels + "/level.txt" : session.path();
-            const std::string path = window->askSavePath(*window, suggested, false);
-            if (!path.empty()) window->saveAs(path);
+        case SaveAsItem:
+            window->saveAsWithDialog();
             break;
-        }
-        case ExportItem: {
-            if (window->askSavePath == nullptr) break;
-            const std::string suggested =
-                folderOf(session.path(), levels) + "/" + levelFileNameFor(session);
-            const std::string path = window->askSavePath(*window, suggested, true);
-            if (!path.empty()) window->exportLevel(path);
+        case ExportItem:
+            window->exportWithDialog();
             break;
-        }
         case TestPlayItem:
             window->testPlay();
             break;

@@ -13,6 +13,7 @@
 #include "ZButton.h"
 #include "ZEditText.h"
 #include "ZFile.h"
+#include "ZFileDialog.h"
 #include "ZFont.h"
 #include "ZLabelEditText.h"
 #include "ZMachine.h"
@@ -24,6 +25,7 @@
 #include "ZStaticText.h"
 #include "ZText.h"
 #include "clock.h"
+#include "folder_files.h"
 
 KolbiEditWindow* editWindow = nullptr;
 
@@ -75,13 +77,20 @@ Control* made(const ZRectangle& bounds) {
     return control;
 }
 
-std::string freeNameIn(const std::string& folder) {
-    for (int n = 1;; ++n) {
-        const std::string path = folder + "/level-" + std::to_string(n) + ".txt";
-        ZFile file;
-        file.setName(ZString(path.c_str()));
-        if (!file.exists()) return path;
-    }
+// A file name for a new level: its title with what a file name should not hold left out.
+std::string suggestedNameFor(const std::string& title) {
+    std::string name;
+    for (char c : title)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == ' ' || c == '-' || c == '_')
+            name += c;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return (name.empty() ? std::string("my level") : name) + ".txt";
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
 }
 }  // namespace
 
@@ -423,7 +432,7 @@ bool KolbiEditWindow::confirmDiscard() {
     if (!session.document().isModified()) return true;
     const std::string question =
         "The changes to \"" + session.displayName() + "\" are not saved.\nDiscard them?";
-    return (new ZAlert())->confirm(question.c_str()) == ZAlert::FirstButton;
+    return (new ZAlert())->ask(question.c_str()) == ZAlert::FirstButton;
 }
 
 void KolbiEditWindow::newLevel() {
@@ -464,7 +473,7 @@ bool KolbiEditWindow::checkBeforeWriting(const char* action, bool draftAllowed) 
     if (problems.size() > 1) text += " (And " + std::to_string(problems.size() - 1) + " more.)";
     if (!draftAllowed) {
         text += std::string("\nMend it first, then ") + action + " it.";
-        (new ZAlert())->showNote(text.c_str());
+        (new ZAlert())->showWarning(text.c_str());
         return false;
     }
     text += "\nSave it as a draft all the same?";
@@ -474,14 +483,48 @@ bool KolbiEditWindow::checkBeforeWriting(const char* action, bool draftAllowed) 
 bool KolbiEditWindow::save() {
     takeTitle();
     if (!session.path().empty()) return saveAs(session.path());
-    std::string path;
-    if (askSavePath != nullptr) {
-        path = askSavePath(*this, places.levelsFolder + "/level.txt", false);
-        if (path.empty()) return false;
-    } else {
-        path = freeNameIn(places.levelsFolder);
-    }
-    return saveAs(path);
+    return saveAsWithDialog();
+}
+
+std::string KolbiEditWindow::dialogFolder() {
+    if (!session.path().empty()) return folderOf(session.path());
+    // The player's levels folder is where the game looks: it is there for the first save.
+    platform::makeFolders(places.levelsFolder);
+    return places.levelsFolder;
+}
+
+void KolbiEditWindow::openWithDialog() {
+    if (!confirmDiscard()) return;
+    ZString chosen;
+    if (!ZFileDialog::askOpen("Open Level", dialogFolder().c_str(), ".txt", chosen,
+                              "Level texts (*.txt)"))
+        return;
+    // The changes were given up already: opening does not ask again.
+    session.document().markSaved();
+    openLevel(chosen.getText());
+}
+
+bool KolbiEditWindow::saveAsWithDialog() {
+    takeTitle();
+    const std::string name = session.path().empty() ? suggestedNameFor(session.document().title())
+                                                    : session.displayName();
+    ZString chosen;
+    if (!ZFileDialog::askSave("Save Level As", dialogFolder().c_str(), name.c_str(), ".txt", chosen,
+                              "Level texts (*.txt)"))
+        return false;
+    return saveAs(chosen.getText());
+}
+
+bool KolbiEditWindow::exportWithDialog() {
+    takeTitle();
+    // The game's name for the level's file: the level number the text's name stands for.
+    const int number = leveltext::levelNumberOfFileName(session.path());
+    const std::string name = "Level" + std::to_string(number > 0 ? number : 1) + "D.DAT";
+    ZString chosen;
+    if (!ZFileDialog::askSave("Export Level File", dialogFolder().c_str(), name.c_str(), ".DAT",
+                              chosen, "Level files (*.DAT)"))
+        return false;
+    return exportLevel(chosen.getText());
 }
 
 bool KolbiEditWindow::saveAs(const std::string& path) {
@@ -541,7 +584,7 @@ std::string KolbiEditWindow::writeScratchLevel() {
 }
 
 void KolbiEditWindow::reportProblem(const std::string& text) {
-    (new ZAlert())->showNote(text.c_str());
+    (new ZAlert())->showWarning(text.c_str());
 }
 
 void KolbiEditWindow::testPlay() {

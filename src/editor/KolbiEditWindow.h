@@ -84,10 +84,12 @@ class KolbiEditWindow : public ZSpriteWindow {
     // The cell under a window point (false off the board).
     static bool cellAt(const ZPoint& point, int& x, int& y);
     static ZRectangle cellRect(int x, int y);
-    // Hooks for what asks for a file name (the file dialogs); empty answers mean cancelled.
-    std::string (*askOpenPath)(KolbiEditWindow& window) = nullptr;
-    std::string (*askSavePath)(KolbiEditWindow& window, const std::string& suggested,
-                               bool levelFile) = nullptr;
+    // The file dialogs' commands: File > Open..., Save As... and Export Level File..., each in
+    // the folder of the level's file (the player's levels folder for a new level, made when it
+    // is missing). Cancelling changes nothing.
+    void openWithDialog();
+    bool saveAsWithDialog();
+    bool exportWithDialog();
 
   private:
     void buildPanel();
@@ -112,6 +114,8 @@ class KolbiEditWindow : public ZSpriteWindow {
     // The level text written for the game and the autopilot to read; empty when it cannot be.
     std::string writeScratchLevel();
     void reportProblem(const std::string& text);
+    // Where the file dialogs start.
+    std::string dialogFolder();
 
     KolbiEditPlaces places;
     KolbiEditSession session;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ZApplication.h"
 #include "ZButton.h"
 #include "ZEditText.h"
+#include "ZFileDialog.h"
 #include "ZLabelEditText.h"
 #include "ZStaticText.h"
 #include "ZWindowManager.h"
@@ -157,6 +159,19 @@ class EditorTest : public GameTest {
         platform::injectText(title.c_str());
         pumpEvents();
         runFor(300);  // the window takes the title as it is typed
+    }
+    // The next file dialog is answered with `typed` in its name field (replacing the name it
+    // suggests; "" keeps it) and Enter; its folder goes to `folderShown`.
+    void answerFileDialog(const std::string& typed, std::string* folderShown) {
+        auto answered = std::make_shared<bool>(false);
+        editor->onIdle = [typed, folderShown, answered] {
+            auto* dialog = dynamic_cast<ZFileDialog*>(gWindowManager->getFrontWindow());
+            if (dialog == nullptr || *answered) return;
+            *answered = true;
+            if (folderShown != nullptr) *folderShown = dialog->getFolder().getText();
+            if (!typed.empty()) platform::injectText(typed.c_str());
+            platform::injectKeyStroke(vk::Return, nullptr);
+        };
     }
     static KolbiLevelDocument& level() { return editWindow->getSession().document(); }
     // The document's cells as 13 rows of legend characters.
@@ -402,6 +417,28 @@ TEST_F(EditorTest, TestPlayAndTheAutopilotSayWhyTheyCannotRun) {
         << editor->alerts[1];
     EXPECT_NE(editor->alerts[2].find("could not finish"), std::string::npos) << editor->alerts[2];
     EXPECT_NE(editor->alerts[2].find("level 0: FAILED"), std::string::npos) << editor->alerts[2];
+}
+
+TEST_F(EditorTest, TheFirstSaveAsksForANameInThePlayersLevelsFolderAndOpenFindsItThere) {
+    std::string savedIn, openedIn;
+    runEditor("", [&] {
+        paintPlayableLevel();
+        typeTitle("Up and away");
+        answerFileDialog("", &savedIn);  // the name it suggests, made from the title
+        shortcut('S');
+        EXPECT_EQ(editWindow->getSession().displayName(), "Up and away.txt");
+        shortcut('N');  // nothing unsaved: no question
+        EXPECT_EQ(level().title(), "");
+        answerFileDialog("Up and away", &openedIn);  // the extension is tried too
+        shortcut('O');
+        EXPECT_EQ(level().title(), "Up and away");
+        EXPECT_EQ(level().cell(18, 11), End);
+    });
+    EXPECT_TRUE(editor->alerts.empty()) << editor->alerts.front();
+    EXPECT_EQ(savedIn, places.levelsFolder);  // made for the first save
+    EXPECT_EQ(openedIn, places.levelsFolder);
+    EXPECT_NE(folder.readBytes("user/levels/Up and away.txt").find("; Up and away\n"),
+              std::string::npos);
 }
 
 TEST_F(EditorTest, TheAutopilotOfTheBuildSaysWhetherTheLevelCanBeDone) {
