@@ -31,7 +31,8 @@ class ZApplication : public ZThing {
         KeyUpEvent = 7,
         CommandEvent = 9,
         ActivateEvent = 10,
-        RightMouseDownEvent = 11,
+        MouseWheelEvent = 11,
+        RightMouseDownEvent = 12,
     };
     // What translateMouseDownCode found under a left press.
     enum MouseDownCode : std::int32_t { NoMouseDown = 0, InFrameworkWindow = 1 };
@@ -74,6 +75,8 @@ class ZApplication : public ZThing {
     void doProcessKeyDown();
     void translateMouseDownCode();
     void doProcessMouseDown();
+    // The wheel goes to the control under the pointer in the front window.
+    void doProcessMouseWheel();
     // A right press in a framework window's content: its doContentRightClick.
     void doProcessRightMouseDown();
     void doProcessEvent();

@@ -429,6 +429,17 @@ void handleButton(const SDL_MouseButtonEvent& e) {
     takeDeviceInput(std::move(event));
 }
 
+// The wheel scrolls what is under the pointer; a replay has no wheel, and a recording no place
+// for it (the game does nothing with it).
+void handleWheel(const SDL_MouseWheelEvent& e) {
+    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (notches == 0 || inputSource != nullptr || inputRecorder != nullptr) return;
+    if (client == nullptr || client->pointer == nullptr) return;
+    int x = 0, y = 0;
+    getPointerPosition(&x, &y);
+    client->pointer(PointerAction::Wheel, 0, x, y, notches);
+}
+
 void handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -480,6 +491,9 @@ void handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             handleButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(e.wheel);
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
@@ -556,11 +570,12 @@ void waitHeadless(std::uint32_t milliseconds) {
     constexpr std::uint32_t kLookAgain = 100;
     const std::uint32_t start = clockMilliseconds();
     for (;;) {
+        updateGamepads();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
         const std::uint32_t passed = clockMilliseconds() - start;
         if (passed >= milliseconds) return;
         std::unique_lock<std::mutex> lock(pushedMutex);
-        const std::uint32_t slice = std::min(milliseconds - passed, kLookAgain);
+        const std::uint32_t slice = gamepadWaitSlice(std::min(milliseconds - passed, kLookAgain));
         if (pushedSignal.wait_for(lock, std::chrono::milliseconds(slice),
                                   [] { return eventPushed; })) {
             eventPushed = false;
@@ -575,6 +590,21 @@ void forgetPushedEvents() {
     eventPushed = false;
 }
 
+// Waits in the window system until an event comes or `milliseconds` pass; true for an event. SDL
+// reads the window system as it waits, but not the pads (the host reads them): while one is
+// open the wait goes in slices, and the pads are read after each.
+bool waitInWindowSystem(std::uint32_t milliseconds) {
+    const std::uint32_t start = clockMilliseconds();
+    for (;;) {
+        const std::uint32_t passed = clockMilliseconds() - start;
+        if (passed >= milliseconds) return false;
+        const std::uint32_t slice = gamepadWaitSlice(milliseconds - passed);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(slice)) != 0) return true;
+        updateGamepads();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    }
+}
+
 void waitForHostEvents(std::uint32_t milliseconds) {
     if (!host.running || !host.sdlStarted) return;
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
@@ -582,9 +612,9 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     milliseconds = detail::padRepeatWithin(milliseconds);
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
-            // SDL reads the window system's events as it waits; a wait that ended with none has
-            // nothing to read (the next pass reads what came since).
-            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0) return;
+            // A wait that ended with no event has nothing to read (the next pass reads what came
+            // since).
+            if (!waitInWindowSystem(milliseconds)) return;
         } else {
             waitHeadless(milliseconds);
         }
@@ -878,6 +908,7 @@ void pumpHostEvents() {
     if (detail::client != nullptr && detail::client->busy != nullptr && detail::client->busy())
         return;
     host.pumping = true;
+    detail::updateGamepads();
     SDL_PumpEvents();
     detail::repeatHeldPadKeys(host.focused);
     SDL_Event events[64];
@@ -1061,6 +1092,15 @@ void injectDoubleClick(int x, int y) {
     pushButton(vk::LeftButton, false, x, y, 1);
     pushButton(vk::LeftButton, true, x, y, 2);
     pushButton(vk::LeftButton, false, x, y, 2);
+}
+
+void injectWheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = detail::hostWindowId();
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    detail::pushEvent(e);
 }
 
 void injectHostFocus(bool gained) {
