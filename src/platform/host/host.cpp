@@ -592,7 +592,20 @@ bool backendChangeMode(int width, int height, int depth) {
     host.depth = depth;
     host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         kDesktop);
-    if (host.window != nullptr) setMinimumWindowSize();
+    if (host.window != nullptr) {
+        setMinimumWindowSize();
+        // A window that the display outgrew grows with it (to the least size: on a screen too
+        // small for the display, what fits) and is centred again, so that a larger display (the
+        // level editor's) does not run off the screen's right edge.
+        int shownWidth = 0, shownHeight = 0;
+        SDL_GetWindowSize(host.window, &shownWidth, &shownHeight);
+        if (!host.fullScreen &&
+            (shownWidth < host.minimumWidth || shownHeight < host.minimumHeight)) {
+            SDL_SetWindowSize(host.window, std::max(shownWidth, host.minimumWidth),
+                              std::max(shownHeight, host.minimumHeight));
+            SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     updateLayout();
     markAll();
     return true;
