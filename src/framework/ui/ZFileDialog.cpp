@@ -301,8 +301,8 @@ void ZFileDialog::doControl(ZControl* control, std::int32_t part) {
     } else if (control == upButton) {
         goUp();
     } else if (control == list) {
-        if (part == ZListBox::SelectionChanged) lineSelected();
-        if (part == ZListBox::LineChosen) lineChosen();
+        if (part == ZControl::ListSelectionChanged) lineSelected();
+        if (part == ZControl::ListLineChosen) lineChosen();
     } else if (control == folderPopup) {
         const std::int32_t item = folderPopup->getSelected();
         if (item >= 1 && item <= menuFolders->getCount()) {
