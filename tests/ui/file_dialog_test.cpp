@@ -267,6 +267,13 @@ TEST_F(ShellTest, FileDialogSaveAddsTheExtensionAndAsksBeforeReplacing) {
             const std::string asked = answeringAlert(vk::Escape, [&] { typeKey(vk::Return); });
             EXPECT_EQ(asked, "ice.txt already exists. Do you want to replace it?");
             ASSERT_TRUE(dialog.isWaiting());
+            // Back in the dialog, the name is ready to be typed over.
+            ZEditText* field = dialog.getNameField()->getField();
+            EXPECT_EQ(gApplication->getTarget(), field);
+            std::int32_t start = -1, end = -1;
+            field->getSelection(start, end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, 3);
             EXPECT_EQ(
                 answeringAlert(vk::Return, [&] { tapButton(dialog, *dialog.getChooseButton()); }),
                 asked);

@@ -356,6 +356,15 @@ void ZFileDialog::choose() {
 
 void ZFileDialog::refuse(const ZString& message) {
     (new ZAlert())->showWarning(message);
+    backToName();
+}
+
+void ZFileDialog::backToName() {
+    // Coming back to the front after an alert gives the target to the dialog's first control;
+    // the name is what is to be typed again, selected to be typed over.
+    if (gApplication == nullptr || nameField->getWindow() == nullptr) return;
+    gApplication->setTarget(nameField->getField());
+    nameField->activate();
 }
 
 ZString ZFileDialog::checkedName() {
@@ -412,7 +421,10 @@ ZString ZFileDialog::fileFor(const ZString& checked) {
     if (platform::fileExists(path)) {
         const std::int32_t answer =
             (new ZAlert())->ask(fromText(named + " already exists. Do you want to replace it?"));
-        if (answer != ZAlert::FirstButton) return ZString();
+        if (answer != ZAlert::FirstButton) {
+            backToName();
+            return ZString();
+        }
     }
     return fromText(path);
 }
