@@ -23,6 +23,7 @@
 #include "input_events.h"
 #include "keymap.h"
 #include "picture.h"
+#include "pixel_store.h"
 #include "process.h"
 #include "report.h"
 #include "synthetic_input.h"
@@ -46,7 +47,7 @@ struct Host {
     std::string title;
 
     int width = 640, height = 480, depth = 32;
-    std::vector<Pixel> display;
+    PixelVector display;
 
     std::vector<PixelRect> changed;    // display areas to compose and present
     std::vector<PixelRect> presented;  // what the last present showed
