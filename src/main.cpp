@@ -104,10 +104,11 @@ int main(int argc, char** argv) {
                                                    platform::commandUsage(commandLine));
         return 2;
     }
-    // A tape holds one of the game's levels: it neither records nor replays a level text.
-    if (!levelFile.empty() && (!recordTo.empty() || !replayFrom.empty())) {
-        platform::writeProgramMessage("kolbi", "--level goes with neither --record nor --replay\n" +
-                                                   platform::commandUsage(commandLine));
+    // A tape names the level it plays (and carries the board of a level text): it is replayed
+    // on that level, not on another.
+    if (!levelFile.empty() && !replayFrom.empty()) {
+        platform::writeProgramMessage(
+            "kolbi", "--level does not go with --replay\n" + platform::commandUsage(commandLine));
         return 2;
     }
     KolbiTape tape;

@@ -84,6 +84,10 @@ TEST(TapeText, RefusesWhatItDoesNotUnderstandWithItsLine) {
         {head + "end finished time 1 energy 2 lives 3\n10 key-up up\n",
          "line 5: nothing may follow"},
         {head + "colour blue\n", "line 4: unknown line"},
+        {head + "board ####################X\n", "line 4: a board line"},
+        {head + "board #######q############\n", "line 4: a board line"},
+        {head + "board ##########\n", "line 4: a board line"},
+        {head + "board ####################\n", "line 4: a board has 13 rows"},
     };
     for (const auto& c : cases) {
         KolbiTape tape;
@@ -91,6 +95,24 @@ TEST(TapeText, RefusesWhatItDoesNotUnderstandWithItsLine) {
         EXPECT_FALSE(tape.parse(c.text, error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
     }
+}
+
+TEST(TapeText, ATapeOfAPlayersOwnLevelCarriesItsBoard) {
+    KolbiTape tape = sampleTape();
+    tape.level = 21;
+    tape.board = std::string(kBoardCells, '#');
+    tape.board[0] = 'S';
+    tape.board[kBoardCells - 1] = 'X';
+    const std::string text = tape.format();
+    EXPECT_NE(text.find("level 21\nboard S###################\nboard ####"), std::string::npos)
+        << text;
+    KolbiTape again;
+    std::string error;
+    ASSERT_TRUE(again.parse(text, error)) << error;
+    EXPECT_EQ(again.board, tape.board);
+    EXPECT_EQ(again.format(), text);
+    // Thirteen rows, no more.
+    EXPECT_FALSE(again.parse(text + "board ####################\n", error));
 }
 
 class TapeSession : public GameTest {};
@@ -143,6 +165,52 @@ TEST_F(TapeSession, ARecordedGameReplaysToTheSameEnd) {
     });
     EXPECT_TRUE(replayed == recorded.end)
         << replayed.describe() << " against " << recorded.end.describe();
+}
+
+// A level text played while a recorder listens: its board and its world go on the tape, which
+// replays to the same end without the file; a board the game would refuse ends a replay at once.
+TEST_F(TapeSession, ALevelTextsTapeCarriesItsBoardAndReplaysWithoutTheFile) {
+    std::string text = "; Mine\n; world: 5\n";
+    for (int y = 0; y < kBoardRows; ++y)
+        text += y == 6 ? "..S%E#X.............\n" : "....................\n";
+    folder.writeBytes("mine.txt", text);
+    KolbiTape recorded;
+    play([&](KolbiWindow& window) {
+        KolbiTapeRecorder recorder(folder.at("mine.tape"));
+        recorder.follow(window);
+        ASSERT_TRUE(window.startLevelFile(folder.at("mine.txt").c_str()));
+        holdKey(vk::Right);
+        runFor(250);
+        releaseKey(vk::Right);
+        ASSERT_TRUE(runUntil([&] { return recorder.isDone(); }, 20000));
+        recorded = recorder.getTape();
+    });
+    ASSERT_TRUE(recorded.end.finished) << recorded.format();
+    EXPECT_EQ(recorded.level, 41);
+    EXPECT_EQ(recorded.board.substr(6 * kBoardColumns, kBoardColumns), "..S%E#X.............");
+
+    folder.writeBytes("mine.txt", "gone");
+    KolbiTape fromFile;
+    std::string error;
+    ASSERT_TRUE(fromFile.load(folder.at("mine.tape"), error)) << error;
+    play([&](KolbiWindow& window) {
+        KolbiTapePlayer player(fromFile);
+        player.start(window);
+        EXPECT_EQ(window.getCurrentWorld(), 5);
+        ASSERT_TRUE(runUntil([&] { return player.isOver(); }, 30000));
+        EXPECT_TRUE(player.matchesTape()) << player.result().describe();
+        player.stop();
+    });
+
+    fromFile.board[2 + 6 * kBoardColumns] = '#';  // no start left
+    play([&](KolbiWindow& window) {
+        KolbiTapePlayer player(fromFile);
+        player.start(window);
+        EXPECT_TRUE(player.isOver());
+        EXPECT_FALSE(player.result().finished);
+        EXPECT_FALSE(window.isPlaying());
+        player.stop();
+    });
 }
 
 TEST_F(TapeSession, AReplayThatDoesNotReachTheExitEndsUnfinishedAfterItsLastEvent) {

@@ -372,6 +372,9 @@ void Autopilot::steer(KolbiWindow& window, std::uint32_t time) {
     if (!onPlan || wasJumping) {
         wasJumping = false;
         if (!replanFrom(window, cell)) {
+            // At rest with no way on, nothing will change: the board changes only under the
+            // piece's moves.
+            stuck = v.getX() == 0 && v.getY() == 0;
             hold(false, false, false, false, time);
             return;
         }

@@ -37,6 +37,9 @@ class Autopilot {
     // One look at the game: decides which keys to hold and appends the changes to the tape,
     // timed for the clock's next tick (`sinceStart`: the game time of that tick).
     void steer(KolbiWindow& window, std::uint32_t sinceStart);
+    // Whether the piece rests where no route leads on from: the level cannot be finished this
+    // way, and waiting changes nothing.
+    bool isStuck() const { return stuck; }
 
   private:
     void press(int key, bool down, std::uint32_t time);
@@ -51,6 +54,7 @@ class Autopilot {
     std::uint32_t spaceSince = 0;
     bool wasJumping = false;
     int jumpPhase = 0;  // 0: to the run-up cell, 1: running and jumping
+    bool stuck = false;
 };
 
 }  // namespace tapes

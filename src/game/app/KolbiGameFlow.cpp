@@ -93,6 +93,18 @@ bool KolbiWindow::startLevelFile(const ZString& path) {
     return true;
 }
 
+bool KolbiWindow::startLevelText(const KolbiLevelText& text) {
+    if (playing) return false;
+    levelChain.clear();
+    chainIndex = 0;
+    chainRecorded = false;
+    levelFile = text;
+    playingLevelFile = true;
+    levelNumber = levelFile.artLevel;
+    startGame();
+    return true;
+}
+
 bool KolbiWindow::startOwnLevels() {
     if (playing) return false;
     levelChain = KolbiOwnLevels::levelFiles();

@@ -45,6 +45,11 @@ bool readLevelText(const ZString& path, KolbiLevelText& level, ZString& problem)
         return false;
     }
 
+    return levelTextFrom(file, text, level, problem);
+}
+
+bool levelTextFrom(const std::string& file, const std::string& text, KolbiLevelText& level,
+                   ZString& problem) {
     leveltext::Level parsed;
     std::vector<leveltext::Problem> problems;
     if (!leveltext::parseLevel(file, text, parsed, problems) ||

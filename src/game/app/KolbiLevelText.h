@@ -3,6 +3,7 @@
 // as the game's 100 levels before it is played.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "ObjectCode.h"
 #include "ZString.h"
@@ -21,3 +22,6 @@ struct KolbiLevelText {
 // be read, is not a level text, or breaks a rule the game needs (a start, an exit, a hole exit for
 // a hole entrance, a floor tile for a teleporter).
 bool readLevelText(const ZString& path, KolbiLevelText& level, ZString& problem);
+// The same on a text already in memory, `file` naming it in the problem.
+bool levelTextFrom(const std::string& file, const std::string& text, KolbiLevelText& level,
+                   ZString& problem);

@@ -6,6 +6,7 @@
 #include "ZFile.h"
 #include "ZString.h"
 #include "input.h"
+#include "level_text.h"
 
 namespace {
 using platform::InputKind;
@@ -198,6 +199,8 @@ std::string KolbiTape::format() const {
     auto onOff = [](bool value) { return value ? "on" : "off"; };
     out << "kolbi-tape 1\n";
     out << "level " << level << "\n";
+    for (std::size_t row = 0; row + kBoardColumns <= board.size(); row += kBoardColumns)
+        out << "board " << board.substr(row, kBoardColumns) << "\n";
     out << "seed " << seed << "\n";
     out << "expert-mode " << onOff(expertMode) << "\n";
     out << "sound-effects " << onOff(soundEffects) << "\n";
@@ -262,6 +265,14 @@ bool KolbiTape::parse(const std::string& text, std::string& error) {
                 return fail("the level is a number from 1 to 100");
             level = static_cast<std::int16_t>(value);
             sawLevel = true;
+        } else if (word == "board") {
+            std::string row;
+            in >> row;
+            bool known = row.size() == static_cast<std::size_t>(kBoardColumns);
+            for (char c : row) known = known && leveltext::codeOfCharacter(c) >= 0;
+            if (!known || !atLineEnd(in) || board.size() >= static_cast<std::size_t>(kBoardCells))
+                return fail("a board line holds one of 13 rows of 20 level characters");
+            board += row;
         } else if (word == "seed") {
             if (!readNumber(in, 0xFFFFFFFFull, value) || !atLineEnd(in))
                 return fail("the seed is a number from 0 to 4294967295");
@@ -292,6 +303,8 @@ bool KolbiTape::parse(const std::string& text, std::string& error) {
     }
     if (!sawMagic) return fail("not a tape (the first line is \"kolbi-tape 1\")");
     if (!sawLevel || !sawSeed) return fail("a tape names its level and its seed");
+    if (!board.empty() && board.size() != static_cast<std::size_t>(kBoardCells))
+        return fail("a board has 13 rows");
     return true;
 }
 

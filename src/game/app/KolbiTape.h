@@ -13,7 +13,9 @@
 //   end finished time 9120 energy 193480 lives 5
 //
 // Each event line carries its time in milliseconds of the game's clock after the level started.
-// The end line is the end the tape was recorded with; a replay must come to the same end.
+// The end line is the end the tape was recorded with; a replay must come to the same end. A tape
+// of a level of the player's own carries that level's board as 13 lines "board ROW" after the
+// level line, whose number then names the level whose world draws it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -41,6 +43,9 @@ struct KolbiTapeEnd {
 class KolbiTape {
   public:
     std::int16_t level = 1;
+    // A level of the player's own: its 260 cells in the level texts' characters, row after row
+    // (a level text's grid); empty for one of the game's levels.
+    std::string board;
     std::uint32_t seed = 0;
     bool expertMode = false;
     bool soundEffects = true;

@@ -4,9 +4,11 @@
 
 #include "KolbiLevel.h"
 #include "ZMachine.h"
+#include "ZReport.h"
 #include "clock.h"
 #include "host.h"
 #include "input.h"
+#include "level_text.h"
 
 namespace {
 KolbiTapeRecorder* activeRecorder = nullptr;
@@ -45,8 +47,27 @@ void KolbiTapePlayer::start(KolbiWindow& gameWindowToPlay) {
     window->setBackgroundSounds(tape.backgroundSounds);
     window->setGameWatcher(this);
     platform::setInputSource(this);
-    window->setLevelNumber(tape.level);
-    window->startGame();
+    if (tape.board.empty()) {
+        window->setLevelNumber(tape.level);
+        window->startGame();
+        return;
+    }
+    // A level of the player's own, checked by the game's rules as a level text is: a board it
+    // cannot play ends the replay unfinished at once.
+    std::string text;
+    for (std::size_t row = 0; row < tape.board.size(); row += kBoardColumns)
+        text += tape.board.substr(row, kBoardColumns) + "\n";
+    KolbiLevelText level;
+    ZString problem;
+    const bool playable = levelTextFrom("the tape's board", text, level, problem);
+    if (playable) {
+        level.artLevel = tape.level;
+        window->startLevelText(level);
+        return;
+    }
+    writeWarningLine("KolbiTapePlayer::start", problem.getText());
+    ending = KolbiTapeEnd();
+    over = true;
 }
 
 void KolbiTapePlayer::gameStarting(KolbiWindow&) {
@@ -123,6 +144,10 @@ void KolbiTapeRecorder::gameStarting(KolbiWindow& playing) {
     tape = KolbiTape();
     std::int16_t level = playing.getLevelNumber();
     tape.level = level < 1 ? 1 : (level > 100 ? 100 : level);
+    // A level text's board goes on the tape, so that the tape replays without the file.
+    if (playing.isPlayingLevelFile())
+        for (ObjectCode code : playing.getLevelText().cells)
+            tape.board += leveltext::characterOfCode(code);
     tape.seed = ZMachine::getRandomSeed();
     tape.expertMode = playing.getExpertMode();
     tape.soundEffects = playing.getSoundEffects();

@@ -117,7 +117,12 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     // and energy carried over; a text that cannot be played is reported and passed over. False,
     // with a note that says where the levels go, when there is none to play.
     bool startOwnLevels();
+    // A level text already read and checked (a tape's board), played as startLevelFile plays
+    // one; false while a game is in progress.
+    bool startLevelText(const KolbiLevelText& text);
     bool isPlayingLevelFile() const { return playingLevelFile; }
+    // The level text being played (while isPlayingLevelFile).
+    const KolbiLevelText& getLevelText() const { return levelFile; }
     void doLifeLost();
     void doLevelDone();
     void doGameOver();
