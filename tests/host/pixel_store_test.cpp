@@ -11,8 +11,7 @@ using namespace platform;
 
 TEST(PixelStore, BlocksOfEverySizeStartClearAndHoldWhatIsWritten) {
     // Around the size from which blocks are mapped (1 MB) and around a large page (2 MB).
-    const std::size_t counts[] = {1,          1000,        262143,     262144,
-                                  640 * 480,  524288,      524289,     1920 * 1440};
+    const std::size_t counts[] = {1, 1000, 262143, 262144, 640 * 480, 524288, 524289, 1920 * 1440};
     for (std::size_t count : counts) {
         for (int round = 0; round < 2; ++round) {  // a block given back is made again
             Pixel* block = allocatePixels(count);
