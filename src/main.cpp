@@ -130,6 +130,9 @@ int main(int argc, char** argv) {
     platform::setVolumeFolder(platform::kUserVolume, platform::userDataFolder("kolbi"));
     // So are the player's own levels, in its folder "levels".
     KolbiOwnLevels::setUserFolder(platform::userDataFolder("kolbi"));
+    // What saves cut short by a kill left there (crash-safe saves write beside the file).
+    platform::removeReplacementLeftovers(platform::userDataFolder("kolbi"));
+    platform::removeReplacementLeftovers(KolbiOwnLevels::levelsFolder());
 
     std::string failure;
     if (!platform::startHostOnDisplay("Kolbi!", &failure)) {

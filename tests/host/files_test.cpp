@@ -1,11 +1,16 @@
 // Files under the framework's path syntax: separators, lookup without regard to case, the
 // Windows error numbers, no sharing, and the directory search with wildcards.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -227,6 +232,78 @@ TEST(PlatformFiles, AReplacementIsPutInPlaceWhole) {
     ASSERT_EQ(platform::openFile("Out\\Record.DAT", &held), win32::Success);
     EXPECT_EQ(platform::saveFile("Out\\Record.DAT", "x", 1, {}), win32::SharingViolation);
     EXPECT_EQ(platform::closeFile(held), win32::Success);
+}
+
+// A save killed half-way leaves its temporary file; the sweep removes that and files of its
+// kind, and keeps everything it did not make or whose writer may still be at work.
+TEST(PlatformFiles, TheLeftoversOfAKilledSaveAreRemovedAndNothingElse) {
+    TempFolder temp(true);
+    temp.writeBytes("Out/Record.DAT", "old content");
+    temp.writeBytes("Elsewhere.txt", "not ours");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileHandle* file = nullptr;
+        std::uint32_t done = 0;
+        if (platform::createReplacement("Out\\Record.DAT", {}, &file) == win32::Success)
+            platform::writeFile(file, "half", 4, &done);
+        ::raise(SIGKILL);  // between writing and closing, as a kill -9 mid-save
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string out = temp.at("Out");
+    std::vector<std::string> left = namesBesides(out, "Record.DAT");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string killed = left[0];
+    const std::string dead = std::to_string(child);
+    EXPECT_EQ(killed.rfind(".Record.DAT.new-" + dead + "-", 0), 0u) << killed;
+
+    // Beside it: what is not a leftover or may still be in use; all but `fresh` lain a while.
+    const std::string fresh = ".Record.DAT.new-" + dead + "-900";
+    const std::vector<std::string> kept = {
+        fresh,                                                     // written a moment ago
+        ".Record.DAT.new-1-901",                                   // its process lives
+        ".Record.DAT.new-" + std::to_string(::getpid()) + "-902",  // this process's own
+        "Record.DAT.new-" + dead + "-1",                           // not hidden
+        ".Record.DAT.new-" + dead,                                 // no serial
+        ".Record.DAT.new-" + dead + "-1.bak",                      // more after it
+        ".Record.DAT.new-x" + dead + "-1",                         // not a number
+        ".new-" + dead + "-1",                                     // no name
+        ".Record.DAT",
+    };
+    const std::string stale = ".Prefs.DAT.new-" + dead + "-7";
+    for (const std::string& name : kept) temp.writeBytes("Out/" + name, "x");
+    temp.writeBytes("Out/" + stale, "stale");
+    temp.makeFolder("Out/.Folder.DAT.new-" + dead + "-1");
+    const std::string link = out + "/.Link.DAT.new-" + dead + "-1";
+    std::filesystem::create_symlink(temp.at("Elsewhere.txt"), link);
+    if (::geteuid() == 0) {  // another user's, where a test may make one
+        const std::string other = "Out/.Other.DAT.new-" + dead + "-1";
+        temp.writeBytes(other, "theirs");
+        ASSERT_EQ(::chown(temp.at(other).c_str(), 65534, 65534), 0);
+    }
+    const auto aWhileAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().filename() != fresh && !entry.is_symlink())
+            std::filesystem::last_write_time(entry.path(), aWhileAgo);
+
+    EXPECT_EQ(platform::removeReplacementLeftovers(out), 2);  // the killed save's and `stale`
+    std::vector<std::string> after = namesBesides(out, "Record.DAT");
+    std::vector<std::string> expected = kept;
+    expected.push_back(".Folder.DAT.new-" + dead + "-1");
+    expected.push_back(".Link.DAT.new-" + dead + "-1");
+    if (::geteuid() == 0) expected.push_back(".Other.DAT.new-" + dead + "-1");
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(temp.readBytes("Out/Record.DAT"), "old content");
+    EXPECT_EQ(temp.readBytes("Elsewhere.txt"), "not ours");
+    // Again: nothing more to do. A folder that is missing or is a file: nothing at all.
+    EXPECT_EQ(platform::removeReplacementLeftovers(out), 0);
+    EXPECT_EQ(platform::removeReplacementLeftovers(temp.at("Missing")), 0);
+    EXPECT_EQ(platform::removeReplacementLeftovers(out + "/Record.DAT"), 0);
+    EXPECT_EQ(platform::removeReplacementLeftovers(""), 0);
 }
 
 TEST(PlatformFiles, AReplacementThatFailsAtAnyStepLeavesTheOldFileAndSaysWhy) {

@@ -54,6 +54,14 @@ cp -a "$prefix" "$tree"
 chmod -R a-w "$tree"
 player_home=$work/home
 mkdir -p "$player_home/data"
+# A save killed half-way in an earlier run left its temporary file beside the record: the game
+# removes it when it starts, and keeps what it did not make.
+mkdir -p "$player_home/data/kolbi"
+dead=$(sh -c 'echo $$')
+leftover=$player_home/data/kolbi/.LEVL.DAT.new-$dead-1
+echo half >"$leftover"
+touch -d '2 minutes ago' "$leftover"
+echo "the player's own" >"$player_home/data/kolbi/notes.txt"
 player=()
 if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$player_home"
@@ -147,6 +155,9 @@ grep -i 'could not\|warning box\|error box' "$work/game.log" && fail "the game r
 # The best results record: its header and the one result of level 1.
 [ "$(head -c 8 "$player_home/data/kolbi/BEST.DAT" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = \
   "4b42535400010001" ] || fail "the best results record holds level 1's result"
-[ "$(ls -A "$player_home/data/kolbi" | tr '\n' ' ')" = "BEST.DAT LEVL.DAT PREFS.DAT " ] ||
+[ "$(LC_ALL=C ls -A "$player_home/data/kolbi" | tr '\n' ' ')" = \
+  "BEST.DAT LEVL.DAT PREFS.DAT notes.txt " ] ||
   fail "the player's folder holds $(ls -A "$player_home/data/kolbi")"
+[ "$(cat "$player_home/data/kolbi/notes.txt")" = "the player's own" ] ||
+  fail "a file of the player's was changed"
 echo "installed game: all checks passed"

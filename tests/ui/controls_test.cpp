@@ -10,8 +10,11 @@
 #include "ZIcon.h"
 #include "ZIconControl.h"
 #include "ZLabelEditText.h"
+#include "ZMenu.h"
+#include "ZPopupMenu.h"
 #include "ZStaticText.h"
 #include "controls.h"
+#include "desktop_testing.h"
 #include "display.h"
 #include "game_resources.h"
 #include "host.h"
@@ -82,6 +85,19 @@ TEST_F(ShellTest, AButtonPressCountsOnlyWhenReleasedOnTheButton) {
     });
 }
 
+// The pop-up menu shown by a quick click, once it is drawn: the items it shows, and the item
+// chosen with a quick click of its own.
+std::vector<std::string> popupItemsShown;
+void chooseSecondItemQuickly(platform::MenuHandle menu, platform::WindowHandle popup) {
+    for (int i = 0; i < platform::menuItemCount(menu); ++i)
+        popupItemsShown.push_back(platform::getMenuItemText(menu, i));
+    const platform::PixelRect r = platform::menuItemRect(popup, 1);
+    const int x = r.left + r.width / 2, y = r.top + r.height / 2;
+    platform::injectPointerMove(x, y);
+    platform::injectButton(vk::LeftButton, true, x, y);
+    platform::injectButton(vk::LeftButton, false, x, y);
+}
+
 // A press and its release taken in together (a touchpad tap, a synthetic click): the button is
 // already up when the press is handled, and the click must still do what a slow one does.
 TEST_F(ShellTest, AClickWhoseReleaseComesWithThePressWorksLikeASlowOne) {
@@ -100,6 +116,16 @@ TEST_F(ShellTest, AClickWhoseReleaseComesWithThePressWorksLikeASlowOne) {
         name->setLabel("Last Name:");
         name->attach(*dialog);
         name->getField()->setText("abcdef");
+        auto* cards = new ZMenu();
+        cards->createMenu("American Express");
+        cards->appendItem("VISA", 0, 0, nullptr);
+        cards->appendItem("MasterCard", 0, 0, nullptr);
+        auto* card = new ZPopupMenu();
+        card->setBounds(ZRectangle(8, 140, 250, 16));
+        card->setLabelWidth(64);
+        card->setMenu(cards);
+        card->attach(*dialog);
+        card->setLabel("Card:");
         pumpEvents();
         const ZRectangle& field = name->getField()->getBounds();
 
@@ -135,7 +161,17 @@ TEST_F(ShellTest, AClickWhoseReleaseComesWithThePressWorksLikeASlowOne) {
              [&] { EXPECT_EQ(copies->getValue(), 6) << "one step"; }},
             {"down arrow", middleOf(*dialog, *copies->getDownArrow()),
              [&] { EXPECT_EQ(copies->getValue(), 5) << "one step"; }},
+            // Its menu opens, and a quick click there chooses as well.
+            {"pop-up menu", middleOf(*dialog, *card->getItem()),
+             [&] {
+                 EXPECT_EQ(popupItemsShown, (std::vector<std::string>{"VISA", "MasterCard"}));
+                 EXPECT_EQ(card->getSelected(), 2);
+                 EXPECT_STREQ(card->getItem()->getText().getText(), "MasterCard");
+                 EXPECT_EQ(gApplication->getTarget(), card);
+             }},
         };
+        popupItemsShown.clear();
+        platform::setMenuObserver(&chooseSecondItemQuickly);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             gApplication->setTarget(ok);
@@ -146,6 +182,7 @@ TEST_F(ShellTest, AClickWhoseReleaseComesWithThePressWorksLikeASlowOne) {
             pumpEvents();
             c.expect();
         }
+        platform::setMenuObserver(nullptr);
         dialog->close();
     });
 }

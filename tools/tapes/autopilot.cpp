@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <utility>
 
 #include "KolbiLevel.h"
 #include "KolbiPlayWindow.h"
@@ -257,6 +260,86 @@ std::vector<PlanNode> planRoute(const std::vector<ObjectCode>& cells, int from, 
     return plan;
 }
 
+std::vector<PlanNode> planTour(const std::vector<ObjectCode>& cells, int from, bool holdingJump) {
+    // Every pickup on the board is one bit of the state: taken or not. The search is over
+    // (cell, jump held, pickups taken), cheapest energy first.
+    constexpr int kMostPickups = 12;
+    std::vector<int> itemOf(kBoardCells, -1);
+    int items = 0;
+    unsigned lives = 0;
+    for (int c = 0; c < kBoardCells; ++c) {
+        if (tileRule(cells[std::size_t(c)]).steering != Steering::Pickup) continue;
+        if (items == kMostPickups) return {};
+        if (cells[std::size_t(c)] == Life) lives |= 1u << items;
+        itemOf[std::size_t(c)] = items++;
+    }
+    if (lives == 0) return {};
+    const Board board(cells, false);
+    std::vector<std::vector<Edge>> edges[2];
+    for (int h = 0; h < 2; ++h) {
+        edges[h].resize(kBoardCells);
+        for (int c = 0; c < kBoardCells; ++c) edges[h][std::size_t(c)] = board.edges(c, h);
+    }
+    const std::size_t states = (std::size_t(1) << items) * 2 * kBoardCells;
+    auto id = [](unsigned mask, int held, int cell) {
+        return (std::size_t(mask) * 2 + std::size_t(held)) * kBoardCells + std::size_t(cell);
+    };
+    struct Into {
+        std::int32_t from = -1;
+        Step step = Step::Walk;
+        std::int16_t via = 0;
+    };
+    std::vector<long> cost(states, kNone);
+    std::vector<Into> into(states);
+    // The pickup under the piece counts as taken (it is, as the piece reaches its middle).
+    unsigned startMask = itemOf[std::size_t(from)] >= 0 ? 1u << itemOf[std::size_t(from)] : 0u;
+    const std::size_t start = id(startMask, holdingJump ? 1 : 0, from);
+    cost[start] = 0;
+    using Entry = std::pair<long, std::size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    open.push({0, start});
+    std::size_t goal = states;
+    while (!open.empty()) {
+        const auto [c, s] = open.top();
+        open.pop();
+        if (c > cost[s]) continue;
+        const int cell = int(s % kBoardCells);
+        const int held = int((s / kBoardCells) % 2);
+        const unsigned mask = unsigned(s / kBoardCells / 2);
+        if (cells[std::size_t(cell)] == End) {
+            goal = s;  // reached only with every life taken (see below)
+            break;
+        }
+        for (const Edge& e : edges[held][std::size_t(cell)]) {
+            if (e.to < 0) continue;  // a throw: the game decides, no tour goes through it
+            const int to = e.to;
+            unsigned nextMask = mask;
+            int nextHeld = e.held;
+            const int item = itemOf[std::size_t(to)];
+            if (item >= 0 && (mask & (1u << item)) != 0) {
+                nextHeld = e.step == Step::Jump ? 0 : held;  // taken already: plain floor
+            } else if (item >= 0) {
+                nextMask |= 1u << item;
+                // A jump comes down on the pickup and takes it.
+                if (e.step == Step::Jump) nextHeld = board.heldAfter(to, 0);
+            }
+            if (cells[std::size_t(to)] == End && (nextMask & lives) != lives) continue;
+            const std::size_t n = id(nextMask, nextHeld, to);
+            if (c + e.cost >= cost[n]) continue;
+            cost[n] = c + e.cost;
+            into[n] = Into{std::int32_t(s), e.step, std::int16_t(e.via)};
+            open.push({cost[n], n});
+        }
+    }
+    if (goal == states) return {};
+    std::vector<PlanNode> plan;
+    for (std::size_t s = goal; s != start; s = std::size_t(into[s].from))
+        plan.push_back(PlanNode{int(s % kBoardCells), into[s].step, into[s].via});
+    plan.push_back(PlanNode{from, Step::Walk, from});
+    std::reverse(plan.begin(), plan.end());
+    return plan;
+}
+
 // --- Steering ---------------------------------------------------------------------------------
 
 void Autopilot::press(int key, bool down, std::uint32_t time) {
@@ -284,7 +367,8 @@ bool Autopilot::replanFrom(KolbiWindow& window, int cell) {
     const KolbiSprite* piece = level.getPiece();
     const bool holdingJump = piece != nullptr && piece->getHeldEffect() == JumpEffect;
     const bool livesFirst = window.getExpertMode() && level.getLivesToCollect() > 0;
-    plan = planRoute(cells, cell, holdingJump, livesFirst);
+    plan = livesFirst ? planTour(cells, cell, holdingJump) : std::vector<PlanNode>{};
+    if (plan.empty()) plan = planRoute(cells, cell, holdingJump, livesFirst);
     at = 0;
     jumpPhase = 0;
     return !plan.empty();

@@ -1,7 +1,8 @@
 // The autopilot: plays a level of the real game through input alone. It plans over the board
 // with the game's own tile table (walking, gliding over ice, riding sliders, holes and
 // teleporters, jumps with a held jump), steers the piece from cell to cell with the arrow keys,
-// and plans again wherever the game puts the piece. In expert mode it collects every life first.
+// and plans again wherever the game puts the piece. In expert mode it collects every life first,
+// planning the whole tour.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,13 @@ struct PlanNode {
 // lead to.
 std::vector<PlanNode> planRoute(const std::vector<ObjectCode>& cells, int from, bool holdingJump,
                                 bool livesFirst);
+
+// Expert mode's whole way from `from`: every life, then an exit, at the least energy, with the
+// pickups that each step takes (a taken jump or life is floor from then on), so that a life
+// taken first never costs the jump that a later one needs, nor a current that leads only to the
+// exit is ridden before the last life. Empty when the board holds no life, more pickups than
+// the search takes, or no such way without a throw (planRoute then goes to the nearest life).
+std::vector<PlanNode> planTour(const std::vector<ObjectCode>& cells, int from, bool holdingJump);
 
 class Autopilot {
   public:

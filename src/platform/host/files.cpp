@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -571,6 +573,57 @@ std::uint32_t saveThrough(std::uint32_t opened, FileHandle* file, const void* by
     return closeFile(file);
 }
 }  // namespace
+
+namespace {
+// The process number in a replacement's temporary name (".NAME.new-PID-N"); 0 when `name` is
+// not one.
+pid_t replacementWriter(const std::string& name) {
+    const std::size_t mark = name.rfind(".new-");
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) return 0;
+    const std::string tail = name.substr(mark + 5);
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size() || dash > 9) return 0;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (i != dash && (tail[i] < '0' || tail[i] > '9')) return 0;
+    const long pid = std::strtol(tail.substr(0, dash).c_str(), nullptr, 10);
+    return pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+// Whether a process of that number lives (one of another user counts as living too).
+bool processAlive(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// How long a leftover must have lain untouched (a save takes milliseconds).
+constexpr std::time_t kLeftoverAge = 60;
+}  // namespace
+
+int removeReplacementLeftovers(const std::string& systemFolder) {
+    if (systemFolder.empty()) return 0;
+    const int folder = ::open(systemFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return 0;
+    DIR* entries = ::fdopendir(folder);
+    if (entries == nullptr) {
+        ::close(folder);
+        return 0;
+    }
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        const pid_t writer = replacementWriter(name);
+        if (writer == 0 || writer == ::getpid() || processAlive(writer)) continue;
+        struct stat info;
+        // Looked at and removed by name inside the folder opened above: a link is never
+        // followed, and a name swapped for a folder is refused by unlinkat.
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        if (now - info.st_mtime < kLeftoverAge) continue;
+        if (::unlinkat(folder, name.c_str(), 0) == 0) ++removed;
+    }
+    ::closedir(entries);  // closes `folder` too
+    return removed;
+}
 
 std::uint32_t createReplacement(const std::string& path, const ReplaceOptions& options,
                                 FileHandle** out) {

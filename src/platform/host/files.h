@@ -110,6 +110,15 @@ std::uint32_t saveFile(const std::string& path, const void* bytes, std::size_t s
 std::uint32_t saveFileAt(const std::string& systemPath, const void* bytes, std::size_t size,
                          const ReplaceOptions& options);
 
+// A process killed between creating a replacement and closing it leaves its temporary file
+// behind (".NAME.new-PID-N", hidden, beside the file). Removes, in the system folder
+// `systemFolder` alone, the regular files of exactly that naming that this user owns, whose
+// process is no longer alive and which have not been written for a minute or more (so that a
+// writer of the same name in another process namespace, whose number means nothing here, is
+// left alone while it works). Nothing else is touched; a folder that cannot be read or written
+// is no failure. Answers how many were removed.
+int removeReplacementLeftovers(const std::string& systemFolder);
+
 // Words for the last failure of a file operation, as the system tells it ("No space left on
 // device"), with the step of a replacement that failed ("renaming: Permission denied"). Kept
 // until the next failure, so a caller that saw an error code can ask for its words afterwards.
