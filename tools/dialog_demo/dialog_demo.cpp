@@ -1,11 +1,15 @@
 // The framework's dialogs and controls on their own: a dialog with one of every control (push
 // buttons, check boxes, static text, a picture, an icon, an edit field with its label, a value
-// field with its arrows, a pop-up menu), and an alert over it.
+// field with its arrows, a pop-up menu), an alert over it, and the file dialog.
 //
 //   dialog_demo                      until the dialog's OK or Cancel, or closing the window
+//   dialog_demo --open FOLDER        the Open dialog on FOLDER for level texts (*.txt); prints
+//   dialog_demo --save FOLDER        the chosen path (or "cancelled") and quits; --save is the
+//                                    Save As dialog, its name field starting with "untitled"
 //   dialog_demo --screenshots DIR    writes the display with the dialog (DIR/dialog.png), with
-//                                    its pop-up menu open (DIR/menu.png) and with an alert over
-//                                    it (DIR/alert.png), and quits
+//                                    its pop-up menu open (DIR/menu.png), with an alert over
+//                                    it (DIR/alert.png), and the Save As dialog on a folder of
+//                                    sample levels made in DIR/levels (DIR/file.png), and quits
 //
 // Run it from the build folder: the picture comes from Data/PREFS.BMP there.
 #include <cstdio>
@@ -19,9 +23,11 @@
 #include "ZCheckBox.h"
 #include "ZDialog.h"
 #include "ZEditValueScroll.h"
+#include "ZFileDialog.h"
 #include "ZIcon.h"
 #include "ZIconControl.h"
 #include "ZLabelEditText.h"
+#include "ZListBox.h"
 #include "ZMachine.h"
 #include "ZMenu.h"
 #include "ZPath.h"
@@ -29,6 +35,8 @@
 #include "ZPictureControl.h"
 #include "ZPopupMenu.h"
 #include "ZStaticText.h"
+#include "ZWindowManager.h"
+#include "files.h"
 #include "game_resources.h"
 #include "host.h"
 #include "input.h"
@@ -158,9 +166,29 @@ class ControlsDialog : public ZDialog {
     ZMenu* menu = nullptr;
 };
 
+// A folder of sample level texts beside two folders and a file of another kind, for the file
+// dialog's picture.
+std::string makeSampleFolder(const std::string& under) {
+    const std::string folder = under + "/levels";
+    const platform::ReplaceOptions options{0666, true};
+    for (const char* name :
+         {"Bounce Back.txt", "Cold Feet.txt", "Ice Maze.txt", "Long Way Home.txt", "Pyramids.txt",
+          "Slider Alley.txt", "Teleport Tangle.txt", "The Last Hole.txt", "Twin Exits.txt",
+          "notes.md"}) {
+        const std::string text = "sample\n";
+        platform::saveFileAt(folder + "/" + name, text.data(), text.size(), options);
+    }
+    for (const char* sub : {"drafts", "shared"})
+        platform::saveFileAt(folder + "/" + sub + "/keep.md", "x", 1, options);
+    return folder;
+}
+
 class DemoApplication : public ZApplication {
   public:
-    explicit DemoApplication(std::string folder) : screenshots(std::move(folder)) {}
+    DemoApplication(std::string folder, std::string fileMode, std::string fileFolder)
+        : screenshots(std::move(folder)),
+          fileDialogMode(std::move(fileMode)),
+          fileDialogFolder(std::move(fileFolder)) {}
 
     void doStartup() override {
         ZRectangle screen(0, 0, 640, 480);
@@ -169,9 +197,14 @@ class DemoApplication : public ZApplication {
         // The desktop's teal.
         desk->setBackgroundColor(ZColor(0, 0x8080, 0x8080));
         desk->open();
+        platform::setHostCloseHandler([] { gApplication->quit(); });
+        if (!fileDialogMode.empty()) {
+            askForFile();
+            quit();
+            return;
+        }
         dialog = ZThing::assign(new ControlsDialog());
         dialog->open();
-        platform::setHostCloseHandler([] { gApplication->quit(); });
         if (screenshots.empty()) return;
         for (int i = 0; i < 50; ++i) doOneEvent();
         write(screenshots + "/dialog.png");
@@ -187,16 +220,68 @@ class DemoApplication : public ZApplication {
         showingAlert = true;
         (new ZAlert())->confirm("Reset Levels Already Played ?");
         showingAlert = false;
+        // The file dialog, a file of its list selected; its picture is taken from inside its wait.
+        dialog->close();
+        showingFileDialog = true;
+        ZString chosen;
+        ZFileDialog::askSave("Save Level As", makeSampleFolder(screenshots).c_str(), "untitled",
+                             ".txt", chosen, "Level texts (*.txt)");
+        showingFileDialog = false;
         quit();
     }
 
     void doIdle() override {
-        if (!showingAlert || ++passes != 50) return;
+        if (showingFileDialog) {
+            // A file of the list chosen by a click, as a player would; the picture once the
+            // click has shown.
+            auto* front = dynamic_cast<ZFileDialog*>(gWindowManager->getFrontWindow());
+            if (front == nullptr) return;
+            const std::int32_t wanted = front->getFolderCount() + 3;
+            if (front->getList()->getSelected() != wanted) {
+                if (!clicked) clickLine(*front, wanted);
+                clicked = true;
+            } else if (clicked) {
+                clicked = false;
+                write(screenshots + "/file.png");
+                platform::injectKeyStroke(platform::vk::Escape, nullptr);
+            }
+            return;
+        }
+        // The first idle pass of the alert's loop comes after it was drawn (paint messages go
+        // first); the loop may wait for input after that, so nothing counts passes.
+        if (!showingAlert || dynamic_cast<ZAlert*>(gWindowManager->getFrontWindow()) == nullptr)
+            return;
+        showingAlert = false;
         write(screenshots + "/alert.png");
         platform::injectKeyStroke(platform::vk::Escape, nullptr);
     }
 
   private:
+    // A click on the list's line `line`.
+    static void clickLine(ZFileDialog& front, std::int32_t line) {
+        ZListBox* list = front.getList();
+        const ZRectangle lines = list->linesRect();
+        const std::int32_t row = line - list->getFirstShown();
+        ZPoint at(lines.getLeft() + 30, lines.getTop() + row * list->getLineHeight() + 8);
+        front.localToScreen(at);
+        platform::injectPointerMove(at.getX(), at.getY());
+        platform::injectButton(platform::vk::LeftButton, true, at.getX(), at.getY());
+        platform::injectButton(platform::vk::LeftButton, false, at.getX(), at.getY());
+    }
+
+    // The Open or Save As dialog alone; the answer on standard output.
+    void askForFile() {
+        ZString chosen;
+        const bool save = fileDialogMode == "save";
+        const ZString folder(fileDialogFolder.c_str());
+        const bool answered = save ? ZFileDialog::askSave("Save Level As", folder, "untitled",
+                                                          ".txt", chosen, "Level texts (*.txt)")
+                                   : ZFileDialog::askOpen("Open Level", folder, ".txt", chosen,
+                                                          "Level texts (*.txt)");
+        std::fprintf(stdout, "%s\n", answered ? chosen.getText() : "cancelled");
+        std::fflush(stdout);
+    }
+
     static void write(const std::string& file) {
         platform::presentDisplay();
         if (platform::writeDisplayImage(file))
@@ -206,26 +291,34 @@ class DemoApplication : public ZApplication {
     }
 
     std::string screenshots;
+    std::string fileDialogMode;
+    std::string fileDialogFolder;
     ControlsDialog* dialog = nullptr;
     bool showingAlert = false;
-    int passes = 0;
+    bool showingFileDialog = false;
+    bool clicked = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshots;
+    std::string screenshots, fileMode, fileFolder;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
             screenshots = argv[++i];
+        } else if ((std::strcmp(argv[i], "--open") == 0 || std::strcmp(argv[i], "--save") == 0) &&
+                   i + 1 < argc) {
+            fileMode = argv[i] + 2;
+            fileFolder = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: dialog_demo [--screenshots DIR]\n");
+            std::fprintf(
+                stderr, "usage: dialog_demo [--screenshots DIR | --open FOLDER | --save FOLDER]\n");
             return 2;
         }
     }
     registerGameResources();
     platform::startHost("Fenwix Dialogs");
-    auto* application = new DemoApplication(screenshots);
+    auto* application = new DemoApplication(screenshots, fileMode, fileFolder);
     application->setName("Fenwix Dialogs");
     application->run();
     delete application;  // ends the process

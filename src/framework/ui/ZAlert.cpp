@@ -170,3 +170,11 @@ void ZAlert::showNote(const ZString& message) {
 std::int32_t ZAlert::confirm(const ZString& message) {
     return show(message, "OK", "Cancel", ZIcon::InformationIcon, true);
 }
+
+void ZAlert::showWarning(const ZString& message) {
+    show(message, "OK", "OK", ZIcon::WarningIcon, false);
+}
+
+std::int32_t ZAlert::ask(const ZString& message) {
+    return show(message, "Yes", "No", ZIcon::WarningIcon, true);
+}

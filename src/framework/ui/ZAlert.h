@@ -41,6 +41,12 @@ class ZAlert : public ZDialog {
     // when the alert is closed without a button), 2 for the third button's mnemonic. Only 0 is
     // consent.
     std::int32_t confirm(const ZString& message);
+    // One button "OK" and the warning icon: something the user asked for cannot be done as asked.
+    void showWarning(const ZString& message);
+    // "Yes" (Enter) and "No" (Escape) and the warning icon, for a question whose "Yes" cannot be
+    // taken back (replacing a file): 0 for Yes, 1 for No (also when the alert is closed without
+    // a button), 2 for the third button's mnemonic. Only 0 is consent.
+    std::int32_t ask(const ZString& message);
     // Whether the next alert beeps when it is shown (true after construction).
     void setBeep(bool flag) { beep = flag; }
 

@@ -10,6 +10,7 @@
 #include "desktop_windows.h"
 #include "display.h"
 #include "drawing.h"
+#include "folder_files.h"
 #include "fonts.h"
 #include "host.h"
 #include "input.h"

@@ -1,4 +1,4 @@
-// The system's down-arrow bitmaps, drawn once in the Windows 95 look.
+// The system's arrow bitmaps and the scroll bar's track, drawn once in the Windows 95 look.
 #include "system_bitmaps.h"
 
 #include <array>
@@ -10,23 +10,43 @@ namespace {
 
 constexpr int kSide = systemBitmapSide;
 const char* const kDownTriangle[] = {"#######", ".#####.", "..###..", "...#..."};
+const char* const kUpTriangle[] = {"...#...", "..###..", ".#####.", "#######"};
+
+using Tile = std::array<Pixel, kSide * kSide>;
+
+PixelView viewOf(Tile& tile) {
+    return PixelView{tile.data(), kSide, kSide, kSide};
+}
+
+// A raised button face with the triangle; pushed in, flat with the triangle one pixel down and
+// right.
+void drawArrowButton(Tile& tile, const char* const (&triangle)[4], bool pressed) {
+    using namespace detail;
+    PixelView v = viewOf(tile);
+    const PixelRect all = makeRect(0, 0, kSide, kSide);
+    fillArea(v, all, colour::Face);
+    if (pressed) {
+        edgeRing(v, all, colour::Shadow, colour::Shadow);
+        drawGlyph(v, 5, 7, triangle, colour::Black);
+    } else {
+        edgeRing(v, all, colour::Face, colour::Black);
+        edgeRing(v, insetRect(all, 1), colour::White, colour::Shadow);
+        drawGlyph(v, 4, 6, triangle, colour::Black);
+    }
+}
 
 struct Bitmaps {
-    std::array<Pixel, kSide * kSide> normal{};
-    std::array<Pixel, kSide * kSide> pressed{};
+    Tile down{}, downPressed{}, up{}, upPressed{}, track{};
     Bitmaps() {
-        using namespace detail;
-        PixelView n{normal.data(), kSide, kSide, kSide};
-        PixelView p{pressed.data(), kSide, kSide, kSide};
-        PixelRect all = makeRect(0, 0, kSide, kSide);
-        fillArea(n, all, colour::Face);
-        edgeRing(n, all, colour::Face, colour::Black);
-        edgeRing(n, insetRect(all, 1), colour::White, colour::Shadow);
-        drawGlyph(n, 4, 6, kDownTriangle, colour::Black);
-        // Pushed in: flat, with the arrow one pixel down and right.
-        fillArea(p, all, colour::Face);
-        edgeRing(p, all, colour::Shadow, colour::Shadow);
-        drawGlyph(p, 5, 7, kDownTriangle, colour::Black);
+        drawArrowButton(down, kDownTriangle, false);
+        drawArrowButton(downPressed, kDownTriangle, true);
+        // The up arrow's triangle stands one row higher, as the down arrow's hangs one lower.
+        drawArrowButton(up, kUpTriangle, false);
+        drawArrowButton(upPressed, kUpTriangle, true);
+        PixelView t = viewOf(track);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                t.row(y)[x] = (x + y) % 2 == 0 ? detail::colour::White : detail::colour::Face;
     }
 };
 
@@ -34,9 +54,25 @@ struct Bitmaps {
 
 PixelView systemBitmap(SystemBitmap which) {
     static Bitmaps bitmaps;
-    Pixel* pixels =
-        which == SystemBitmap::DownArrowPressed ? bitmaps.pressed.data() : bitmaps.normal.data();
-    return PixelView{pixels, kSide, kSide, kSide};
+    Tile* tile = &bitmaps.down;
+    switch (which) {
+        case SystemBitmap::DownArrow:
+            tile = &bitmaps.down;
+            break;
+        case SystemBitmap::DownArrowPressed:
+            tile = &bitmaps.downPressed;
+            break;
+        case SystemBitmap::UpArrow:
+            tile = &bitmaps.up;
+            break;
+        case SystemBitmap::UpArrowPressed:
+            tile = &bitmaps.upPressed;
+            break;
+        case SystemBitmap::ScrollTrack:
+            tile = &bitmaps.track;
+            break;
+    }
+    return viewOf(*tile);
 }
 
 }  // namespace platform

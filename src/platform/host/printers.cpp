@@ -2,7 +2,6 @@
 // sizes at 600 dots per inch, the default document file and its folder, and handing a PDF to
 // CUPS.
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,11 +71,6 @@ std::string expandHomeFolder(const std::string& path) {
         if (!home.empty()) return home + path.substr(1);
     }
     return path;
-}
-
-bool fileExists(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 std::string folderRefusal(const std::string& folder) {

@@ -68,8 +68,6 @@ struct PrintDestination {
     int copies = 1;
 };
 
-// True when `path` names an existing file (or anything else that is not a folder).
-bool fileExists(const std::string& path);
 // Why this process cannot make a file in the folder ("Permission denied", "Read-only file
 // system"), or "" when it can.
 std::string folderRefusal(const std::string& folder);
