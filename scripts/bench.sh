@@ -171,8 +171,8 @@ wait "$spin"
 peak_kb=$(awk '/VmHWM/ {print $2}' /proc/"$game"/status)
 
 # Work of one frame apart from the X server's copy, headless, at display scales 1, 2 and 3.
-frame_rows=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
-    --benchmark_format=csv 2>/dev/null | grep '^"BM_FrameAtScale')
+frame_csv=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
+    --benchmark_format=csv 2>/dev/null)
 
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 echo
@@ -192,11 +192,17 @@ printf '| %-36s | %14s | %14s |\n' "frames per second" "${fps:--}" "90"
 if [ -n "${fps:-}" ]; then
     printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "45"
 fi
-while IFS=, read -r name iterations real cpu unit rest; do
-    scale=$(echo "$name" | tr -dc '0-9')
-    ratio=$(echo "$rest" | awk -F, '{print $NF}')
-    printf '| %-36s | %11.1f us | %9s memcpy |\n' "frame work at scale $scale" "$cpu" "${ratio}x"
-done <<<"$frame_rows"
+# The frame rows, their columns found by name in the header: the time against one memcpy of
+# the changed bytes, and against one copy of the changed rectangles row by row.
+awk -F, '
+    /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); column[$i] = i }; next }
+    /^"BM_FrameAtScale/ {
+        scale = $1; gsub(/[^0-9]/, "", scale)
+        printf "| %-36s | %11.1f us | %8.1fx memcpy |\n", "frame work at scale " scale,
+            $column["cpu_time"], $column["vs_memcpy"]
+        printf "| %-36s | %14s | %8.1fx copies |\n", "  against one copy of its rectangles", "",
+            $column["vs_rectangle_copy"]
+    }' <<<"$frame_csv"
 printf '| %-36s | %11s ms | %14s |\n' "start-up to the window" "$startup_ms" ""
 printf '| %-36s | %11s ms | %14s |\n' "CPU time of the start-up" "$startup_cpu_ms" ""
 printf '| %-36s | %11s MB | %14s |\n' "peak memory" "$(echo "scale=1; $peak_kb / 1024" | bc)" ""
