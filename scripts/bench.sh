@@ -12,6 +12,7 @@
 set -uo pipefail
 
 build=$(cd "${1:?usage: scripts/bench.sh BUILD [SECONDS] [ROUNDS]}" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${2:-4}
 rounds=${3:-3}
 for tool in Xvfb xdotool bc; do
@@ -138,14 +139,25 @@ click 60 48
 sleep 2
 measure "playing level 56"
 
-# Frame intervals while playing: each present ends in one request to the X server.
-if command -v strace >/dev/null; then
-    timeout 3 strace -q -ttt -e trace=writev -p "$game" -o "$work/writes" >/dev/null 2>&1
-    awk '{t = $1 * 1000; if (last) print t - last; last = t}' "$work/writes" | sort -n >"$work/intervals"
-    frames=$(wc -l <"$work/intervals")
-    interval_median=$(awk '{v[NR] = $1} END {if (NR) printf "%.1f", v[int((NR + 1) / 2)]}' "$work/intervals")
-    interval_p99=$(awk '{v[NR] = $1} END {if (NR) printf "%.1f", v[int(NR * 0.99 + 0.5)]}' "$work/intervals")
-    fps=$(echo "scale=1; $frames / 3" | bc)
+# Frame intervals while playing, as the X server receives them (bench/frame_watch, the DAMAGE
+# extension: nothing slows the program), the game's and the 90-frames reference's at once.
+if [ -x "$build/bench/frame_watch" ]; then
+    watch_for=$((2 * seconds))
+    DISPLAY=":$ref_x" "$build/bench/reference_loop" sleep $((watch_for + 2)) >/dev/null &
+    ref=$!
+    ref_window=$(DISPLAY=":$ref_x" xdotool search --sync --onlyvisible --name "reference sleep" | head -1)
+    sleep 0.5
+    DISPLAY=":$game_x" "$build/bench/frame_watch" "$window" "$watch_for" "$shots/game.frames" \
+        >"$work/game-frames" &
+    watch=$!
+    DISPLAY=":$ref_x" "$build/bench/frame_watch" "$ref_window" "$watch_for" "$shots/reference.frames" \
+        >"$work/reference-frames"
+    wait "$watch" "$ref"
+    if command -v import >/dev/null; then
+        DISPLAY=":$game_x" import -window root "$shots/playing-level-56-after-the-frames.png" 2>/dev/null
+    fi
+    read -r interval_median interval_p99 fps shown_fps _ <"$work/game-frames"
+    read -r ref_interval_median ref_interval_p99 ref_fps ref_shown_fps _ <"$work/reference-frames"
 fi
 
 gx key --window "$window" p
@@ -169,14 +181,73 @@ spin_cpu=$(share "$spin")
 wait "$spin"
 
 peak_kb=$(awk '/VmHWM/ {print $2}' /proc/"$game"/status)
+kill "$game" 2>/dev/null
+
+# The whole game in one process (bench/whole_game): the 100 levels played by their solution
+# tapes in the game's application and window, on the game's X server; the switch into each new
+# world beside the switches inside a world, and the memory of the whole game.
+if [ -x "$build/bench/whole_game" ]; then
+    DISPLAY=":$game_x" HOME="$work" "$build/bench/whole_game" "$source/levels/solutions" \
+        "$shots/first-board-of-world-2.png" >"$work/whole-game" 2>"$work/whole-game.log"
+    switch_median() {  # WORLD(1)/INSIDE(0) COLUMN(4 wall, 5 CPU): median in ms
+        awk -v w="$1" -v c="$2" '$1 == "switch" && $2 == w {print $c / 1000}' "$work/whole-game" | median
+    }
+    world_wall=$(switch_median 1 4)
+    world_cpu=$(switch_median 1 5)
+    inside_wall=$(switch_median 0 4)
+    inside_cpu=$(switch_median 0 5)
+    world_count=$(awk '$1 == "switch" && $2 == 1' "$work/whole-game" | wc -l)
+    inside_count=$(awk '$1 == "switch" && $2 == 0' "$work/whole-game" | wc -l)
+    game_peak_kb=$(awk '$1 == "peak" {print $2}' "$work/whole-game")
+    first_kb=$(awk '$1 == "rss" && $2 == 1 {print $3}' "$work/whole-game")
+    last_kb=$(awk '$1 == "rss" && $2 == 100 {print $3}' "$work/whole-game")
+    played=$(awk '$1 == "played" {print $4 " of " $2}' "$work/whole-game")
+    game_seconds=$(awk '$1 == "seconds" {print $2}' "$work/whole-game")
+fi
 
 # Work of one frame apart from the X server's copy, headless, at display scales 1, 2 and 3.
 frame_csv=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
     --benchmark_format=csv 2>/dev/null)
 
+# Idle with a pad plugged in (bench/pad_idle: the game's start, the About box, with SDL's virtual
+# joystick), beside the same without a pad, and with SDL reading the pads itself as it does by
+# default (SDL_AUTO_UPDATE_JOYSTICKS=1 overrides the host's setting): each on its own X server,
+# measured in the same windows. Then the pad's button is pressed 20 times: how soon the program
+# saw each press.
+if [ -x "$build/bench/pad_idle" ]; then
+    pad_x=$(start_x pad)
+    idle_for=$((6 + rounds * seconds))
+    DISPLAY=":$game_x" HOME="$work" "$build/bench/pad_idle" "$idle_for" pad >"$work/pad" 2>&1 &
+    with_pad=$!
+    DISPLAY=":$ref_x" HOME="$work" "$build/bench/pad_idle" "$idle_for" >/dev/null 2>&1 &
+    without_pad=$!
+    DISPLAY=":$pad_x" HOME="$work" SDL_AUTO_UPDATE_JOYSTICKS=1 "$build/bench/pad_idle" "$idle_for" pad \
+        >/dev/null 2>&1 &
+    sdl_reads=$!
+    pids+=("$with_pad" "$without_pad" "$sdl_reads")
+    sleep 5  # the start-up and the About box's first paint
+    p=() n=() o=()
+    for ((i = 0; i < rounds; i++)); do
+        mapfile -t three < <(share "$with_pad" "$without_pad" "$sdl_reads")
+        p+=("${three[0]}")
+        n+=("${three[1]}")
+        o+=("${three[2]}")
+    done
+    if command -v import >/dev/null; then
+        DISPLAY=":$game_x" import -window root "$shots/idle-with-a-pad.png" 2>/dev/null
+    fi
+    pad_cpu=$(printf '%s\n' "${p[@]}" | median)
+    no_pad_cpu=$(printf '%s\n' "${n[@]}" | median)
+    sdl_pad_cpu=$(printf '%s\n' "${o[@]}" | median)
+    wait "$with_pad" "$without_pad" "$sdl_reads"
+    press_median=$(awk '$1 == "press" {print $2 / 1000}' "$work/pad" | median)
+    press_max=$(awk '$1 == "press" {print $2 / 1000}' "$work/pad" | sort -n | tail -1)
+    presses=$(awk '$1 == "press"' "$work/pad" | wc -l)
+fi
+
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 echo
-echo "Kolbi $(git -C "$(dirname "$0")/.." describe --always --dirty 2>/dev/null), $(nproc) processors, load average $load, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Kolbi $(git -C "$source" describe --always --dirty 2>/dev/null), $(nproc) processors, load average $load, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 printf '| %-36s | %14s | %14s |\n' "measure" "game" "reference"
 printf '|%s|%s|%s|\n' "--------------------------------------" "----------------" "----------------"
@@ -186,11 +257,12 @@ for state in "About box at start-up" "title" "menu open" "Preferences dialog" "p
     printf '| %-36s | %12s %% | %14s |\n' "  of it the main thread" "${main_cpu[$state]}" ""
 done
 printf '| %-36s | %14s | %12s %% |\n' "CPU, reference that never sleeps" "" "$spin_cpu"
-printf '| %-36s | %11s ms | %14s |\n' "frame interval, median" "${interval_median:--}" "11.1 ms"
-printf '| %-36s | %11s ms | %14s |\n' "frame interval, 99th percentile" "${interval_p99:--}" ""
-printf '| %-36s | %14s | %14s |\n' "frames per second" "${fps:--}" "90"
-if [ -n "${fps:-}" ]; then
-    printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "45"
+printf '| %-36s | %11s ms | %11s ms |\n' "frame interval, median" "${interval_median:--}" "${ref_interval_median:--}"
+printf '| %-36s | %11s ms | %11s ms |\n' "frame interval, 99th percentile" "${interval_p99:--}" "${ref_interval_p99:--}"
+printf '| %-36s | %14s | %14s |\n' "frames per second" "${fps:--}" "${ref_fps:--}"
+printf '| %-36s | %14s | %14s |\n' "  of them shown (something changed)" "${shown_fps:--}" "${ref_shown_fps:--}"
+if [ -n "${fps:-}" ] && [ "$fps" != "-" ]; then
+    printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "$(echo "scale=1; $ref_fps / 2" | bc)"
 fi
 # The frame rows, their columns found by name in the header: the time against one memcpy of
 # the changed bytes, and against one copy of the changed rectangles row by row.
@@ -203,7 +275,21 @@ awk -F, '
         printf "| %-36s | %14s | %8.1fx copies |\n", "  against one copy of its rectangles", "",
             $column["vs_rectangle_copy"]
     }' <<<"$frame_csv"
+if [ -n "${pad_cpu:-}" ]; then
+    printf '| %-36s | %12s %% | %12s %% |\n' "CPU, idle with a pad / without" "$pad_cpu" "$no_pad_cpu"
+    printf '| %-36s | %12s %% | %14s |\n' "  with SDL reading the pads itself" "$sdl_pad_cpu" ""
+    printf '| %-36s | %5s / %5s ms | %14s |\n' "pad press seen, idle: median / max" "$press_median" "$press_max" "$presses presses"
+fi
 printf '| %-36s | %11s ms | %14s |\n' "start-up to the window" "$startup_ms" ""
 printf '| %-36s | %11s ms | %14s |\n' "CPU time of the start-up" "$startup_cpu_ms" ""
-printf '| %-36s | %11s MB | %14s |\n' "peak memory" "$(echo "scale=1; $peak_kb / 1024" | bc)" ""
+printf '| %-36s | %11s MB | %14s |\n' "peak memory, the states above" "$(echo "scale=1; $peak_kb / 1024" | bc)" ""
+if [ -n "${game_peak_kb:-}" ]; then
+    mb() { echo "scale=1; $1 / 1024" | bc; }
+    printf '| %-36s | %11s ms | %11s ms |\n' "world switch ($world_count), wall" "$world_wall" "$inside_wall"
+    printf '| %-36s | %11s ms | %11s ms |\n' "world switch, CPU of the main thread" "$world_cpu" "$inside_cpu"
+    printf '| %-36s | %14s | %14s |\n' "  reference: switches inside a world" "" "$inside_count"
+    printf '| %-36s | %11s MB | %14s |\n' "peak memory, whole game (1 process)" "$(mb "$game_peak_kb")" ""
+    printf '| %-36s | %5s / %5s MB | %14s |\n' "  resident at level 1 / level 100" "$(mb "$first_kb")" "$(mb "$last_kb")" ""
+    printf '| %-36s | %14s | %12s s |\n' "  tapes ending as recorded / time" "$played" "$game_seconds"
+fi
 exit 0

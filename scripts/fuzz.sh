@@ -16,7 +16,7 @@ fuzz_jobs=${FUZZ_JOBS:-1}
 build=${FUZZ_BUILD:-build-fuzz}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(picture icon wave sound_file stream level records best_results)
+[ ${#targets[@]} -eq 0 ] && targets=(picture icon wave sound_file stream level records best_results own_bests level_text)
 
 for tool in clang clang++; do
   command -v "$tool" >/dev/null 2>&1 || {

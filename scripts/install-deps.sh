@@ -20,7 +20,7 @@ case "${1:-}" in
                appstream)
     ;;
   --bench)
-    packages+=(libbenchmark-dev xvfb xauth xdotool bc)
+    packages+=(libbenchmark-dev libx11-dev libxdamage-dev xvfb xauth xdotool bc)
     ;;
   # make fuzz: clang with its libFuzzer and sanitizer runtimes.
   --fuzz)

@@ -1,15 +1,18 @@
 // Idle pauses under the real clock: a pass with nothing due blocks until the host delivers an
-// event; one that was told when work is due wakes then.
+// event; one that was told when work is due wakes then; with a pad connected, a press of it ends
+// the wait too.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "clock.h"
+#include "gamepad.h"
 #include "host.h"
 #include "input.h"
 #include "messages.h"
 #include "synthetic_input.h"
+#include "virtual_pads.h"
 
 namespace {
 
@@ -65,6 +68,34 @@ TEST_F(IdleWait, APauseWakesAtTheSoonestMomentItWasTold) {
     wakeWithin(0);
     Message m;
     EXPECT_FALSE(takeMessage(&m));
+}
+
+// The host reads the pads itself, also while it waits: a press that comes while the program waits
+// with nothing due is seen within a short time, not at the end of the second the wait could last,
+// and the reads do not run the program's passes meanwhile.
+TEST_F(IdleWait, APadPressEndsAWaitWhileAPadIsConnected) {
+    const int pad = attachVirtualPad();
+    ASSERT_GE(pad, 0) << "SDL has no virtual joysticks";
+    pumpHostEvents();
+    ASSERT_EQ(connectedPads(), 1);
+    const std::uint32_t start = clockMilliseconds();
+    std::thread player([pad] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        setVirtualPadButton(pad, vk::PadSouth, true);
+    });
+    Message m;
+    int passes = 0;
+    while (!isKeyDown(vk::PadSouth) && clockMilliseconds() - start < 3 * kLongestWait) {
+        takeMessage(&m);
+        ++passes;
+    }
+    const std::uint32_t waited = clockMilliseconds() - start;
+    player.join();
+    EXPECT_TRUE(isKeyDown(vk::PadSouth));
+    EXPECT_GE(waited, 100u);
+    EXPECT_LT(waited, kLongestWait) << "the press was seen only when the wait timed out";
+    EXPECT_LE(passes, 3) << "the pad's reads ended the waits";
+    detachVirtualPad(pad);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "KolbiLevelGrid.h"
+#include "command_run.h"
 #include "level_file.h"
 #include "level_source.h"
 #include "temp_folder.h"
@@ -35,22 +35,10 @@ void writeFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-struct Outcome {
-    int status;
-    std::string output;  // standard error and standard output together
-};
-
-// Runs the compiler program from `dir`, so that file names stay as short as given.
-Outcome runCompiler(const fs::path& dir, const std::string& args) {
-    std::string command = "cd '" + dir.string() + "' && '" KOLBI_LEVELC "' " + args + " 2>&1";
-    Outcome run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// Runs the compiler program from `dir`, so that file names stay as short as given; standard
+// error and standard output together.
+CommandRun runCompiler(const fs::path& dir, const std::string& args) {
+    return runCommand("cd '" + dir.string() + "' && '" KOLBI_LEVELC "' " + args + " 2>&1");
 }
 
 TEST(LevelCompiler, RefusesEachKindOfBadLevelAtItsPlace) {
@@ -102,7 +90,7 @@ TEST(LevelCompiler, TheProgramNamesTheFileLineAndColumnAndWritesNothing) {
     fs::create_directories(dir / "out");
     writeFile(dir / "levels" / "011.txt", levelText({"S##X"}));
     writeFile(dir / "levels" / "012.txt", levelText({"S##X", "", "", "################q"}));
-    Outcome run = runCompiler(dir, "--out out levels/011.txt levels/012.txt");
+    CommandRun run = runCompiler(dir, "--out out levels/011.txt levels/012.txt");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("levels/012.txt:4:17: unknown character 'q'"), std::string::npos)
         << run.output;
@@ -123,7 +111,7 @@ TEST(LevelCompiler, RefusesFileNamesThatAreNoLevelNumber) {
     fs::create_directories(dir / "out");
     for (const char* name : {"000.txt", "101.txt", "first.txt", "12.txt", "012.txt"})
         writeFile(dir / name, levelText({"S##X"}));
-    Outcome run = runCompiler(dir, "--out out 000.txt 101.txt first.txt 12.txt 012.txt");
+    CommandRun run = runCompiler(dir, "--out out 000.txt 101.txt first.txt 12.txt 012.txt");
     EXPECT_EQ(run.status, 1);
     for (const char* message :
          {"000.txt:1:1: a level file is named by its number", "101.txt:1:1: a level file",
@@ -141,7 +129,7 @@ TEST(LevelCompiler, WritesAFileTheGameReadsBackToTheSameGrid) {
     std::string text = levelText({all.substr(0, 20), all.substr(20)});
     text[12 * 21 + 19] = 'X';
     writeFile(dir / "007.txt", text);
-    Outcome run = runCompiler(dir, "--out Data/Levels 007.txt");
+    CommandRun run = runCompiler(dir, "--out Data/Levels 007.txt");
     ASSERT_EQ(run.status, 0) << run.output;
 
     fs::path file = dir / "Data" / "Levels" / "Level7D.DAT";

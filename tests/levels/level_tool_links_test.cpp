@@ -2,20 +2,14 @@
 // window, sound, drawing or printing library, so that they build and run anywhere the levels do.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "command_run.h"
 
 namespace {
 
 std::string sharedLibrariesOf(const char* program) {
-    std::string command = std::string("ldd '") + program + "' 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-    return out;
+    return runCommand(std::string("ldd '") + program + "' 2>&1").output;
 }
 
 TEST(LevelToolLinks, CompilerAndCheckerLoadNoWindowSoundDrawingOrPrintingLibrary) {

@@ -4,35 +4,20 @@
 // exits 2 with the level compiler's placed reason, and no game is played.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "command_run.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-ToolRun run(const char* tool, const std::string& arguments) {
-    ToolRun result;
-    const std::string command =
-        std::string("ASAN_OPTIONS=detect_leaks=0 '") + tool + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+CommandRun run(const char* tool, const std::string& arguments) {
+    return runCommand(std::string("ASAN_OPTIONS=detect_leaks=0 '") + tool + "' " + arguments +
+                      " 2>/dev/null");
 }
 
 // A floor board with the start at (2, 6), and the exit at (12, 6) beyond a gap of `gap` cells.
@@ -65,7 +50,7 @@ TEST(AutopilotOnALevelText, ALevelItCanFinishIsDoneAndItsTapeCarriesTheBoard) {
     const fs::path tapes = temp.path() / "tapes";
     fs::create_directories(tapes);
     write(level, levelText(0));
-    const ToolRun done =
+    const CommandRun done =
         run(KOLBI_AUTOPILOT, "--out '" + tapes.string() + "' --level '" + level.string() + "'");
     EXPECT_EQ(done.status, 0) << done.output;
     EXPECT_EQ(done.output.rfind(level.string() + ": finished time ", 0), 0u) << done.output;
@@ -77,7 +62,7 @@ TEST(AutopilotOnALevelText, ALevelItCanFinishIsDoneAndItsTapeCarriesTheBoard) {
 
     // The tape replays without the level text, to the end it was recorded with.
     fs::remove(level);
-    const ToolRun verified = run(KOLBI_VERIFY, "'" + tape.string() + "'");
+    const CommandRun verified = run(KOLBI_VERIFY, "'" + tape.string() + "'");
     EXPECT_EQ(verified.status, 0) << verified.output;
     EXPECT_NE(verified.output.find("1 passed, 0 failed"), std::string::npos) << verified.output;
 }
@@ -86,7 +71,7 @@ TEST(AutopilotOnALevelText, ALevelItCannotFinishOrTheGameWouldRefuseSaysSo) {
     TempFolder temp{false};
     const fs::path cut = temp.path() / "cut.txt";
     write(cut, levelText(3));
-    const ToolRun failed = run(KOLBI_AUTOPILOT, "--level '" + cut.string() + "'");
+    const CommandRun failed = run(KOLBI_AUTOPILOT, "--level '" + cut.string() + "'");
     EXPECT_EQ(failed.status, 1) << failed.output;
     EXPECT_EQ(failed.output.rfind(cut.string() + ": unfinished ", 0), 0u) << failed.output;
     EXPECT_NE(failed.output.find("; FAILED, no way to the exit found"), std::string::npos)
@@ -96,7 +81,7 @@ TEST(AutopilotOnALevelText, ALevelItCannotFinishOrTheGameWouldRefuseSaysSo) {
     noExit[noExit.find('X')] = '#';
     const fs::path bad = temp.path() / "bad.txt";
     write(bad, noExit);
-    const ToolRun refused = run(KOLBI_AUTOPILOT, "--level '" + bad.string() + "'");
+    const CommandRun refused = run(KOLBI_AUTOPILOT, "--level '" + bad.string() + "'");
     EXPECT_EQ(refused.status, 2) << refused.output;
     EXPECT_NE(refused.output.find(bad.string() + ":3:1: no exit tile 'X'"), std::string::npos)
         << refused.output;

@@ -3,35 +3,20 @@
 // last line counts both, and the exit status says it failed.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "KolbiLevelGrid.h"
+#include "command_run.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct VerifierRun {
-    int status = -1;
-    std::string output;
-};
-
-VerifierRun verify(const std::string& arguments) {
-    VerifierRun run;
-    const std::string command =
-        std::string("ASAN_OPTIONS=detect_leaks=0 '") + KOLBI_VERIFY + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun verify(const std::string& arguments) {
+    return runCommand(std::string("ASAN_OPTIONS=detect_leaks=0 '") + KOLBI_VERIFY + "' " +
+                      arguments + " 2>&1");
 }
 
 std::string lastLine(const std::string& text) {
@@ -50,7 +35,7 @@ TEST(Verifier, ACutRouteFailsTheLevelsTapeWithAClearLine) {
     fs::copy_file(fs::path(KOLBI_SOLUTIONS_DIR) / "001.tape", tapes / "001.tape");
     fs::copy_file(fs::path(KOLBI_LEVEL_FILES_DIR) / "Level1D.DAT", levels / "Level1D.DAT");
 
-    const VerifierRun whole = verify("--levels '" + levels.string() + "' '" + tapes.string() + "'");
+    const CommandRun whole = verify("--levels '" + levels.string() + "' '" + tapes.string() + "'");
     EXPECT_EQ(whole.status, 0) << whole.output;
     EXPECT_EQ(lastLine(whole.output), "1 passed, 0 failed") << whole.output;
     EXPECT_NE(whole.output.find("001.tape: level 1, finished"), std::string::npos) << whole.output;
@@ -63,7 +48,7 @@ TEST(Verifier, ACutRouteFailsTheLevelsTapeWithAClearLine) {
     for (std::int16_t y = 0; y < kBoardRows; ++y) grid.setCellAt(10 + kBoardColumns * y, Empty);
     ASSERT_TRUE(grid.writeLevel(1, ZString(levels.string().c_str())));
 
-    const VerifierRun cut = verify("--levels '" + levels.string() + "' '" + tapes.string() + "'");
+    const CommandRun cut = verify("--levels '" + levels.string() + "' '" + tapes.string() + "'");
     EXPECT_EQ(cut.status, 1) << cut.output;
     EXPECT_EQ(lastLine(cut.output), "0 passed, 1 failed") << cut.output;
     EXPECT_NE(cut.output.find("001.tape: level 1, not finished"), std::string::npos) << cut.output;
@@ -77,7 +62,7 @@ TEST(Verifier, AFileThatIsNoTapeFailsWithItsReason) {
     ASSERT_NE(out, nullptr);
     std::fputs("kolbi-tape 1\nlevel 1\nseed 1\n10 warp 3 4\n", out);
     std::fclose(out);
-    const VerifierRun run = verify("'" + file.string() + "'");
+    const CommandRun run = verify("'" + file.string() + "'");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("broken.tape: FAILED, not a tape: line 4"), std::string::npos)
         << run.output;

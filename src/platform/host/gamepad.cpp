@@ -223,7 +223,18 @@ void startGamepads(const KeyRepeat& keyRepeat) {
     // The host decides itself whether input counts (its own focus state, which tests set too):
     // SDL would otherwise drop pad events whenever it sees no focused window of its own.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The host reads the pads in its pump (updateGamepads): SDL reading them itself would turn
+    // every wait for events into a poll each millisecond while a joystick is plugged in.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     state.started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void updateGamepads() {
+    if (state.started) SDL_JoystickUpdate();
+}
+
+std::uint32_t gamepadWaitSlice(std::uint32_t milliseconds) {
+    return state.pads.empty() ? milliseconds : std::min(milliseconds, kPadReadInterval);
 }
 
 void stopGamepads() {

@@ -14,6 +14,11 @@
 // not). Removing a pad releases what it held. Under the navigation mapping a held d-pad
 // direction repeats as the desktop repeats a held key (its delay, then its rate; the last
 // direction pressed; never into another program); under the play mapping it does not.
+//
+// The pads are read at every pump of the host's events, and every 25 ms while the program waits
+// for events with a pad connected: a press where nothing on screen moves is seen within 25 ms
+// (while something moves, at the next frame). Each read costs a wake-up, so the interval is the
+// price of a pad left plugged in; without one the waits block until input comes or work is due.
 #pragma once
 
 namespace platform {

@@ -580,11 +580,12 @@ void waitHeadless(std::uint32_t milliseconds) {
     constexpr std::uint32_t kLookAgain = 100;
     const std::uint32_t start = clockMilliseconds();
     for (;;) {
+        updateGamepads();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
         const std::uint32_t passed = clockMilliseconds() - start;
         if (passed >= milliseconds) return;
         std::unique_lock<std::mutex> lock(pushedMutex);
-        const std::uint32_t slice = std::min(milliseconds - passed, kLookAgain);
+        const std::uint32_t slice = gamepadWaitSlice(std::min(milliseconds - passed, kLookAgain));
         if (pushedSignal.wait_for(lock, std::chrono::milliseconds(slice),
                                   [] { return eventPushed; })) {
             eventPushed = false;
@@ -599,6 +600,21 @@ void forgetPushedEvents() {
     eventPushed = false;
 }
 
+// Waits in the window system until an event comes or `milliseconds` pass; true for an event. SDL
+// reads the window system as it waits, but not the pads (the host reads them): while one is
+// open the wait goes in slices, and the pads are read after each.
+bool waitInWindowSystem(std::uint32_t milliseconds) {
+    const std::uint32_t start = clockMilliseconds();
+    for (;;) {
+        const std::uint32_t passed = clockMilliseconds() - start;
+        if (passed >= milliseconds) return false;
+        const std::uint32_t slice = gamepadWaitSlice(milliseconds - passed);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(slice)) != 0) return true;
+        updateGamepads();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    }
+}
+
 void waitForHostEvents(std::uint32_t milliseconds) {
     if (!host.running || !host.sdlStarted) return;
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
@@ -606,9 +622,9 @@ void waitForHostEvents(std::uint32_t milliseconds) {
     milliseconds = detail::padRepeatWithin(milliseconds);
     if (milliseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
-            // SDL reads the window system's events as it waits; a wait that ended with none has
-            // nothing to read (the next pass reads what came since).
-            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 0) return;
+            // A wait that ended with no event has nothing to read (the next pass reads what came
+            // since).
+            if (!waitInWindowSystem(milliseconds)) return;
         } else {
             waitHeadless(milliseconds);
         }
@@ -902,6 +918,7 @@ void pumpHostEvents() {
     if (detail::client != nullptr && detail::client->busy != nullptr && detail::client->busy())
         return;
     host.pumping = true;
+    detail::updateGamepads();
     SDL_PumpEvents();
     detail::repeatHeldPadKeys(host.focused);
     SDL_Event events[64];
