@@ -21,6 +21,7 @@ PICTURES=(
     levels-world1
     levels-world10
     dialog-controls
+    file-dialog
     order-form-page
     order-form
 )
@@ -208,6 +209,19 @@ picture_dialog_controls() {
     done
     convert "$shots/dialog-part.png" "$shots/menu-part.png" "$shots/alert-part.png" +append \
         "$docs/dialog-controls.png"
+}
+
+# The Save As dialog on a folder of sample levels, a file of its list clicked: the dialog's part
+# of the display.
+picture_file_dialog() {
+    # The dialog shows the folder's path: one that stays the same from run to run, so that a run
+    # that changes nothing keeps the picture.
+    local shots=/tmp/kolbi-docs-$(id -u)
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    (cd "$build" && SDL_VIDEODRIVER=x11 ./tools/dialog_demo --screenshots "$shots")
+    convert "$shots/file.png" -crop 448x320+96+80 +repage "$docs/file-dialog.png"
+    rm -rf "$shots"
 }
 
 # The printed page of the sample order, from the PDF that "Save as PDF" writes, at 75 dpi.

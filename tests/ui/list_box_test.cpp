@@ -1,5 +1,6 @@
 // List boxes through the real event loop: the moving keys and typed letters, presses and double
-// clicks, the scroll bar's arrows, track and thumb, the wheel, and what the selection looks like.
+// clicks, the scroll bar's arrows, track and thumb, the mouse wheel, and what the selection looks
+// like.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -234,15 +235,32 @@ TEST_F(ShellTest, ListScrollBarShowsOnlyWhenTheLinesDoNotFitAndScrolls) {
                      {onScreen(*dialog, bar.getLeft() + 8, bar.getTop() - 40)}, 2);
         EXPECT_EQ(list->getFirstShown(), 0);
 
-        // The wheel: three lines a notch, within the lines.
-        list->doWheel(-2);
+        // The wheel over the list: three lines a notch, as far as the lines go; elsewhere in
+        // the dialog it scrolls nothing.
+        auto wheel = [](const ZPoint& at, int notches) {
+            platform::injectPointerMove(at.getX(), at.getY());
+            platform::injectWheel(notches);
+            pumpEvents();
+        };
+        const ZPoint overList = rowPoint(*dialog, *list, 1);
+        wheel(overList, -2);
         EXPECT_EQ(list->getFirstShown(), 6);
-        list->doWheel(1);
+        wheel(overList, 1);
         EXPECT_EQ(list->getFirstShown(), 3);
-        list->doWheel(5);
+        wheel(overList, 5);
         EXPECT_EQ(list->getFirstShown(), 0);
-        list->doWheel(-50);
+        wheel(overList, -50);
         EXPECT_EQ(list->getFirstShown(), 15);
+        wheel(onScreen(*dialog, 300, 200), 2);
+        EXPECT_EQ(list->getFirstShown(), 15);
+
+        // Behind another dialog the list takes no wheel.
+        auto* front = new RecordingDialog(ZRectangle(520, 380, 100, 80));
+        front->open();
+        pumpEvents();
+        wheel(overList, 2);
+        EXPECT_EQ(list->getFirstShown(), 15);
+        front->close();
         dialog->close();
     });
 }

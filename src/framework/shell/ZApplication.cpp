@@ -293,6 +293,8 @@ ZApplication::EventKind ZApplication::classify(const platform::Message& m) {
         case msg::MouseMove:
         case msg::NcMouseMove:
             return MouseMoveEvent;
+        case msg::MouseWheel:
+            return MouseWheelEvent;
         case msg::Paint:
             return UpdateEvent;
         case msg::KeyDown:
@@ -320,6 +322,9 @@ void ZApplication::handleEvent(EventKind kind) {
         case MouseDownEvent:
             translateMouseDownCode();
             doProcessMouseDown();
+            break;
+        case MouseWheelEvent:
+            doProcessMouseWheel();
             break;
         case UpdateEvent:
             updateWindow();
@@ -518,6 +523,23 @@ void ZApplication::doProcessMouseDown() {
     if (lastPart == pressedPart) control->clicked(pressedPart);
     control->afterTrack(pressedPart);
     ZThing::unassign(window);
+    ZThing::unassign(control);
+}
+
+void ZApplication::doProcessMouseWheel() {
+    const platform::Message m = currentMessage;
+    ZWindow* window = frameworkWindowOf(m.window);
+    // The windows behind the front one (behind a dialog above all) take no input.
+    if (window == nullptr || window != gWindowManager->getFrontWindow()) return;
+    ZPoint point(platform::pointX(m.lParam), platform::pointY(m.lParam));
+    window->screenToLocal(point);
+    std::int32_t part = 0;
+    ZControl* control = window->findControl(point, part);
+    if (control == nullptr || !control->isVisible()) return;
+    const auto distance = static_cast<std::int16_t>((m.wParam >> 16) & 0xFFFF);
+    // Held for the call: scrolling may redraw and run what the control's window does.
+    ZThing::assign(control);
+    control->doMouseWheel(distance / 120);
     ZThing::unassign(control);
 }
 

@@ -31,6 +31,7 @@ class ZApplication : public ZThing {
         KeyUpEvent = 7,
         CommandEvent = 9,
         ActivateEvent = 10,
+        MouseWheelEvent = 11,
     };
     // What translateMouseDownCode found under a left press.
     enum MouseDownCode : std::int32_t { NoMouseDown = 0, InFrameworkWindow = 1 };
@@ -73,6 +74,8 @@ class ZApplication : public ZThing {
     void doProcessKeyDown();
     void translateMouseDownCode();
     void doProcessMouseDown();
+    // The wheel goes to the control under the pointer in the front window.
+    void doProcessMouseWheel();
     void doProcessEvent();
     // A menu command: menu ID x 256 + item number.
     void doMenuCommand(std::int32_t command);

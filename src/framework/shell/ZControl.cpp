@@ -211,6 +211,9 @@ bool ZControl::doProcessKey(std::int8_t, std::int16_t) {
     return false;
 }
 void ZControl::afterTrack(std::int32_t) {}
+bool ZControl::doMouseWheel(std::int32_t) {
+    return false;
+}
 
 void ZControl::doControlTrack(const ZPoint& point, std::int16_t modifiers, std::int32_t part) {
     if (window != nullptr) window->doControlMouseDown(this, point, modifiers, part);

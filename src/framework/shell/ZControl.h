@@ -83,6 +83,9 @@ class ZControl : public ZThing {
     // 0x200, Control 0x1000, Alt 0x800). True when the control used it.
     virtual bool doProcessKey(std::int8_t character, std::int16_t modifiers);
     virtual void afterTrack(std::int32_t part);
+    // The mouse wheel turned over the control, `notches` away from the user (negative: towards).
+    // True when the control used it (it scrolled); nothing here.
+    virtual bool doMouseWheel(std::int32_t notches);
     // Called while the control is held down: the window's doControlMouseDown.
     virtual void doControlTrack(const ZPoint& point, std::int16_t modifiers, std::int32_t part);
     // A completed click: the window's doControl.

@@ -172,8 +172,10 @@ void ZListBox::scrollBy(std::int32_t count) {
     setFirstShown(firstShown + count);
 }
 
-void ZListBox::doWheel(std::int32_t notches) {
+bool ZListBox::doMouseWheel(std::int32_t notches) {
+    // Away from the user scrolls towards the first line.
     scrollBy(-notches * kWheelLines);
+    return true;
 }
 
 void ZListBox::keepSelectionShown() {

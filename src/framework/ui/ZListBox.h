@@ -57,6 +57,8 @@ class ZListBox : public ZControl {
     // Moving keys and typed characters; Tab moves the target; everything else is left to the
     // window (Enter and Escape reach the dialog's buttons).
     bool doProcessKey(std::int8_t character, std::int16_t modifiers) override;
+    // Scrolls kWheelLines lines a notch.
+    bool doMouseWheel(std::int32_t notches) override;
     // The lines' font (the framework's default 11-point font at first); the line height follows.
     void setFont(const ZFont& font) override;
 
@@ -82,8 +84,6 @@ class ZListBox : public ZControl {
     bool hasScrollBar() const;
     // Scrolls by `count` lines (negative: up), as far as the lines go.
     void scrollBy(std::int32_t count);
-    // The mouse wheel: `notches` away from the user (positive) scrolls up.
-    void doWheel(std::int32_t notches);
     // The line under a window point, -1 for none (outside the lines, or below the last).
     std::int32_t lineAt(const ZPoint& point) const;
     // The first line after the selection (wrapping around) that starts with the character, any

@@ -212,6 +212,25 @@ WindowHandle topLevel(WindowHandle h) {
     return h;
 }
 
+// The wheel goes to the enabled window under the pointer (whatever has the focus or the capture),
+// whose program scrolls what it shows there.
+bool convertWheel(Entry& e) {
+    const WindowHandle target = windowFromPoint(e.msg.x, e.msg.y);
+    if (target == 0 || !isWindowEnabled(target)) return false;
+    std::uintptr_t flags = 0;
+    if (e.buttons & 1u) flags |= buttonFlag::Left;
+    if (e.buttons & 2u) flags |= buttonFlag::Right;
+    if (e.buttons & 4u) flags |= buttonFlag::Middle;
+    if (e.shift) flags |= buttonFlag::Shift;
+    if (e.control) flags |= buttonFlag::Control;
+    const auto distance = static_cast<std::uint16_t>(static_cast<std::int16_t>(e.clicks * 120));
+    e.msg.window = target;
+    e.msg.message = message::MouseWheel;
+    e.msg.wParam = (static_cast<std::uintptr_t>(distance) << 16) | flags;
+    e.msg.lParam = packPoint(e.msg.x, e.msg.y);
+    return true;
+}
+
 // Turns a raw mouse entry into its message; false when it reaches no window (the desktop, a
 // disabled window, a frame drag in progress).
 bool convertMouse(Entry& e) {
@@ -224,6 +243,7 @@ bool convertMouse(Entry& e) {
         }
         return false;
     }
+    if (e.action == MouseAction::Wheel) return convertWheel(e);
     WindowHandle target = capture;
     if (target != 0 && !isWindow(target)) target = capture = 0;
     int code = hit::Client;

@@ -89,6 +89,9 @@ constexpr std::uint32_t MButtonDown = 0x0207;
 constexpr std::uint32_t MButtonUp = 0x0208;
 constexpr std::uint32_t MButtonDoubleClick = 0x0209;
 constexpr std::uint32_t MouseLast = 0x0209;
+// The wheel turned: wParam's high word the signed distance in 120ths of a notch (positive away
+// from the user), its low word the button and modifier flags; lParam the pointer's screen point.
+constexpr std::uint32_t MouseWheel = 0x020A;
 constexpr std::uint32_t HotKey = 0x0312;  // wParam: the hot key's number
 constexpr std::uint32_t User = 0x0400;
 }  // namespace message

@@ -464,6 +464,17 @@ void handleButton(const SDL_MouseButtonEvent& e) {
     takeDeviceInput(std::move(event));
 }
 
+// The wheel scrolls what is under the pointer; a replay has no wheel, and a recording no place
+// for it (the game does nothing with it).
+void handleWheel(const SDL_MouseWheelEvent& e) {
+    const int notches = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    if (notches == 0 || inputSource != nullptr || inputRecorder != nullptr) return;
+    if (client == nullptr || client->pointer == nullptr) return;
+    int x = 0, y = 0;
+    getPointerPosition(&x, &y);
+    client->pointer(PointerAction::Wheel, 0, x, y, notches);
+}
+
 void handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -515,6 +526,9 @@ void handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             handleButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(e.wheel);
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(e.window);
@@ -1102,6 +1116,15 @@ void injectDoubleClick(int x, int y) {
     pushButton(vk::LeftButton, false, x, y, 1);
     pushButton(vk::LeftButton, true, x, y, 2);
     pushButton(vk::LeftButton, false, x, y, 2);
+}
+
+void injectWheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = detail::hostWindowId();
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    detail::pushEvent(e);
 }
 
 void injectHostFocus(bool gained) {

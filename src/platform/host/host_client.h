@@ -12,7 +12,8 @@
 
 namespace platform {
 
-enum class PointerAction { Move, Down, Up };
+// Wheel: the mouse wheel turned, `clicks` notches (positive away from the user), at the pointer.
+enum class PointerAction { Move, Down, Up, Wheel };
 
 // The pointer shapes the host can show: the program's shapes (input.h's CursorShape, in its
 // order) and the four sizing arrows.

@@ -14,6 +14,8 @@ void injectPointerMove(int x, int y);
 void injectButton(int button, bool down, int x, int y);
 // A double click: the second press carries SDL's click count 2.
 void injectDoubleClick(int x, int y);
+// The mouse wheel turned `notches` (positive away from the user) where the pointer is.
+void injectWheel(int notches);
 // The host window loses or regains the keyboard focus.
 void injectHostFocus(bool gained);
 // A key press and release with its typed text (text may be null), in one call.
