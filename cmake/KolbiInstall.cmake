@@ -2,6 +2,7 @@
 # what a desktop needs to offer it.
 #
 #   bin/kolbi
+#   bin/kolbi-edit                     the level editor, which starts the game beside it
 #   share/kolbi/                       the Data folder, read-only to the program
 #   share/applications/<id>.desktop    the desktop entry
 #   share/icons/hicolor/<n>x<n>/apps/kolbi.png   16, 32, 48, 256: the program's own icon
@@ -27,7 +28,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(kolbi_desktop_icons ALL DEPENDS ${KOLBI_ICONS_DIR}/256x256/apps/kolbi.png)
 
-install(TARGETS kolbi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kolbi kolbi-edit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Records a run of the build tree may have left in its Data folder are the player's, not data.
 install(DIRECTORY ${KOLBI_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kolbi
         PATTERN "LEVL.DAT" EXCLUDE PATTERN "PREFS.DAT" EXCLUDE)

@@ -22,6 +22,7 @@ PICTURES=(
     levels-world10
     dialog-controls
     file-dialog
+    editor
     order-form-page
     order-form
 )
@@ -222,6 +223,32 @@ picture_file_dialog() {
     (cd "$build" && SDL_VIDEODRIVER=x11 ./tools/dialog_demo --screenshots "$shots")
     convert "$shots/file.png" -crop 448x320+96+80 +repage "$docs/file-dialog.png"
     rm -rf "$shots"
+}
+
+# The level editor on level 35 of the game (the Maya world), the exit chosen in the palette and
+# the pointer on a cell of the board, as an author sees it.
+picture_editor() {
+    rm -rf "$work/game" "$work/player"
+    mkdir -p "$work/game" "$work/player/kolbi/levels"
+    cp "$build/kolbi" "$build/kolbi-edit" "$work/game/"
+    cp -r "$build/Data" "$work/game/"
+    local level=$work/player/kolbi/levels/035.txt
+    cp "$root/levels/035.txt" "$level"
+    (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work/player" \
+        ./kolbi-edit "$level") &
+    game=$!
+    game_window=$(window_of "$game" "Kolbi Edit")
+    sleep 1
+    xdotool windowmove "$game_window" 0 0
+    local bar
+    bar=$(($(xdotool getwindowgeometry --shell "$game_window" | sed -n 's/^HEIGHT=//p') - 480))
+    # The palette's Exit (the second column's fifth entry), then a cell of the board.
+    xdotool mousemove --window "$game_window" 776 $((bar + 6 + 4 * 34 + 17)) click 1
+    sleep 0.3
+    xdotool mousemove --window "$game_window" 336 $((bar + 48 + 6 * 32 + 16))
+    sleep 1.5  # the animated tiles move on
+    shot "$docs/editor.png"
+    stop_game
 }
 
 # The printed page of the sample order, from the PDF that "Save as PDF" writes, at 75 dpi.

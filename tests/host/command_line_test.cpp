@@ -36,14 +36,14 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome read(std::vector<std::string> arguments) {
+Outcome read(std::vector<std::string> arguments, const platform::CommandLineSpec& spec = kSpec) {
     arguments.insert(arguments.begin(), "kolbi");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     taken.clear();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int code = platform::readCommandLine(static_cast<int>(argv.size()), argv.data(), kSpec);
+    const int code = platform::readCommandLine(static_cast<int>(argv.size()), argv.data(), spec);
     std::string out = testing::internal::GetCapturedStdout();
     return {code, out, testing::internal::GetCapturedStderr()};
 }
@@ -91,6 +91,26 @@ TEST(CommandLine, MistakesPrintTheReasonAndTheUsageOnStandardErrorAndExitTwo) {
         EXPECT_EQ(outcome.out, "") << c.reason;
         EXPECT_EQ(outcome.err, c.reason + platform::commandUsage(kSpec));
     }
+}
+
+bool takeOperand(const char* value, std::string*) {
+    taken.push_back(std::string("file=") + value);
+    return true;
+}
+
+TEST(CommandLine, AProgramThatTakesAFileTakesOneBesideItsOptions) {
+    platform::CommandLineSpec spec = kSpec;
+    spec.operand = "FILE";
+    spec.takeOperand = takeOperand;
+    EXPECT_EQ(platform::commandUsage(spec).substr(0, 32), "Usage: kolbi [OPTION]... [FILE]\n");
+    EXPECT_EQ(read({"--fullscreen", "my level.txt"}, spec).exitCode, -1);
+    EXPECT_EQ(taken, (std::vector<std::string>{"flag", "file=my level.txt"}));
+    // After "--" a name that looks like an option is the file.
+    EXPECT_EQ(read({"--", "--fullscreen"}, spec).exitCode, -1);
+    EXPECT_EQ(taken, (std::vector<std::string>{"file=--fullscreen"}));
+    const Outcome two = read({"a.txt", "b.txt"}, spec);
+    EXPECT_EQ(two.exitCode, 2);
+    EXPECT_EQ(two.err, "kolbi: more than one FILE\n" + platform::commandUsage(spec));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ fail() {
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 prefix=$stage/usr
-for f in bin/kolbi share/kolbi/TITLED.BMP share/kolbi/Levels/Level100D.DAT \
+for f in bin/kolbi bin/kolbi-edit share/kolbi/TITLED.BMP share/kolbi/Levels/Level100D.DAT \
          share/applications/org.kolbi.Kolbi.desktop share/metainfo/org.kolbi.Kolbi.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "make install did not put $f"
 done
@@ -95,6 +95,12 @@ set -e
 [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "without a display the program exits $code"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display: $(cat "$work/err")"
 grep -q 'no display' "$work/err" || fail "without a display: $(cat "$work/err")"
+
+# The level editor beside it answers on the command line as the game does.
+out=$(as_player "$tree/bin/kolbi-edit" --help) || fail "kolbi-edit --help exits $?"
+grep -q '^Usage: kolbi-edit \[OPTION\]... \[FILE\]' <<<"$out" || fail "kolbi-edit --help: $out"
+[ "$(as_player "$tree/bin/kolbi-edit" --version)" = "kolbi-edit $version" ] ||
+  fail "kolbi-edit --version"
 
 # --- the game on a virtual X server ---------------------------------------------------------
 exec 3>"$work/display"

@@ -47,6 +47,10 @@ bool ZMouse::isButtonDown() const {
     return platform::isKeyDown(platform::vk::LeftButton);
 }
 
+bool ZMouse::isRightButtonDown() const {
+    return platform::isKeyDown(platform::vk::RightButton);
+}
+
 void ZMouse::getPosition(ZCoordinateFrame* frame, ZPoint& point) const {
     int x = 0, y = 0;
     platform::getPointerPosition(&x, &y);

@@ -26,6 +26,8 @@ class ZMouse : public ZThing {
 
     // The left button, as the platform's key table has it.
     bool isButtonDown() const;
+    // The right button, the same way.
+    bool isRightButtonDown() const;
     // The pointer in `frame`'s coordinates (null: the screen's).
     void getPosition(ZCoordinateFrame* frame, ZPoint& point) const;
     // Moves the pointer to `point`, given in `frame`'s coordinates (null: the screen's).

@@ -287,6 +287,8 @@ ZApplication::EventKind ZApplication::classify(const platform::Message& m) {
         case msg::LButtonDown:
         case msg::NcLButtonDown:
             return MouseDownEvent;
+        case msg::RButtonDown:
+            return RightMouseDownEvent;
         case msg::LButtonUp:
         case msg::NcLButtonUp:
             return MouseUpEvent;
@@ -325,6 +327,9 @@ void ZApplication::handleEvent(EventKind kind) {
             break;
         case MouseWheelEvent:
             doProcessMouseWheel();
+            break;
+        case RightMouseDownEvent:
+            doProcessRightMouseDown();
             break;
         case UpdateEvent:
             updateWindow();
@@ -448,6 +453,26 @@ void ZApplication::translateMouseDownCode() {
         return;
     }
     showErrorBox("ZApplication::translateMouseDownCode()", "WM_LBUTTONDOWN - W=NULL");
+}
+
+void ZApplication::doProcessRightMouseDown() {
+    const platform::Message m = currentMessage;
+    // The platform's own handling first, as for every message the loop does not sort.
+    platform::dispatchMessage(m);
+    ZWindow* window = frameworkWindowOf(m.window);
+    if (window == nullptr || gWindowManager->isClickConsumed(*window)) return;
+    std::int16_t modifiers = 0;
+    if ((m.wParam & platform::buttonFlag::Control) != 0) modifiers |= kControlKey;
+    if ((m.wParam & platform::buttonFlag::Shift) != 0) modifiers |= kShiftKey;
+    window->prepareDrawing();
+    ZPoint point(m.x, m.y);
+    window->screenToLocal(point);
+    std::int32_t part = 0;
+    if (window->findControl(point, part) != nullptr) return;
+    ZThing::assign(window);
+    window->doContentRightClick(point, modifiers);
+    applyZOrder();
+    ZThing::unassign(window);
 }
 
 void ZApplication::doProcessMouseDown() {

@@ -32,6 +32,7 @@ class ZApplication : public ZThing {
         CommandEvent = 9,
         ActivateEvent = 10,
         MouseWheelEvent = 11,
+        RightMouseDownEvent = 12,
     };
     // What translateMouseDownCode found under a left press.
     enum MouseDownCode : std::int32_t { NoMouseDown = 0, InFrameworkWindow = 1 };
@@ -76,6 +77,8 @@ class ZApplication : public ZThing {
     void doProcessMouseDown();
     // The wheel goes to the control under the pointer in the front window.
     void doProcessMouseWheel();
+    // A right press in a framework window's content: its doContentRightClick.
+    void doProcessRightMouseDown();
     void doProcessEvent();
     // A menu command: menu ID x 256 + item number.
     void doMenuCommand(std::int32_t command);

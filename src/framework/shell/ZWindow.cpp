@@ -292,6 +292,7 @@ bool ZWindow::doProcessKey(std::int8_t, std::int16_t) {
     return false;
 }
 void ZWindow::doContentClick(const ZPoint&, std::int16_t) {}
+void ZWindow::doContentRightClick(const ZPoint&, std::int16_t) {}
 void ZWindow::doIdle() {}
 void ZWindow::doControl(ZControl*, std::int32_t) {}
 void ZWindow::doControlMouseDown(ZControl*, const ZPoint&, std::int16_t, std::int32_t) {}

@@ -51,6 +51,9 @@ class ZWindow : public ZGDevice, public ZCoordinateFrame {
     virtual void doProcessActivate(bool becomeActive);
     virtual bool doProcessKey(std::int8_t code, std::int16_t modifiers);
     virtual void doContentClick(const ZPoint& point, std::int16_t modifiers);
+    // A right-button press on the content outside every control; nothing by default (a
+    // drawing surface, such as the level editor's board, gives it a meaning).
+    virtual void doContentRightClick(const ZPoint& point, std::int16_t modifiers);
     virtual void doIdle();
     // A control of this window was clicked (its part).
     virtual void doControl(ZControl* control, std::int32_t part);

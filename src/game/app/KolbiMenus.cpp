@@ -6,16 +6,13 @@
 #include "BestResultsDialog.h"
 #include "KolbiProgress.h"
 #include "KolbiWindow.h"
+#include "KolbiWorldArt.h"
 #include "PrefsDialog.h"
 #include "ZAlert.h"
 #include "ZApplication.h"
 
 namespace {
 constexpr std::int32_t kLevelsPerWorld = 10;
-
-const char* const kWorldNames[KolbiLevMenu::kWorldCount] = {
-    "Metallic",   "Wood",       "Marble",  "Maya",  "1994",
-    "Underwater", "Stonehenge", "Solaris", "Chess", "Black"};
 
 // The commands wait for the title picture: nothing is chosen while a game is in progress (a
 // command queued before the game started arrives too late).
@@ -98,7 +95,8 @@ void KolbiFileMenu::doMenuItem(std::int32_t item) {
 
 KolbiLevMenu::KolbiLevMenu() {
     createSubMenu();
-    for (const char* name : kWorldNames) appendItem(name, 0, 0, nullptr);
+    for (int world = 1; world <= kWorldCount; ++world)
+        appendItem(worldart::worldName(world), 0, 0, nullptr);
     appendSeparator();
     appendItem("My Levels", 0, 0, nullptr);
     updateItems();
@@ -107,8 +105,7 @@ KolbiLevMenu::KolbiLevMenu() {
 KolbiLevMenu::~KolbiLevMenu() = default;
 
 const char* KolbiLevMenu::worldName(std::int32_t world) {
-    if (world < 1 || world > kWorldCount) return "";
-    return kWorldNames[world - 1];
+    return worldart::worldName(world);
 }
 
 void KolbiLevMenu::updateItems() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "KolbiWorldArt.h"
 #include "ZMenu.h"
 
 class KolbiFileMenu : public ZMenu {
@@ -37,7 +38,7 @@ class KolbiFileMenu : public ZMenu {
 
 class KolbiLevMenu : public ZMenu {
   public:
-    static constexpr std::int32_t kWorldCount = 10;
+    static constexpr std::int32_t kWorldCount = worldart::kWorldCount;
     // After the worlds and a separator: the player's own levels.
     static constexpr std::int32_t kMyLevelsItem = kWorldCount + 2;
 

@@ -102,6 +102,19 @@ bool KolbiLevelGrid::writeLevel(std::int16_t n, const ZString& folder) {
     return writeLevelFile(n, validLevel(n) ? pathInFolder(folder, n) : "");
 }
 
+bool KolbiLevelGrid::exportLevel(const ZString& path, ZString& reason) {
+    ZFile file;
+    file.setName(path);
+    file.createSafely();
+    if (file.isOpen())
+        for (int i = 0; i < kBoardCells; ++i)
+            if (!file.writeLong(cells[i])) break;
+    file.close();
+    if (file.getError() == ZFile::NoError) return true;
+    reason = file.getFailureReason();
+    return false;
+}
+
 bool KolbiLevelGrid::writeLevelFile(std::int16_t n, const ZString& path) {
     if (!validLevel(n)) {
         report("KolbiLevel::writeLevel", "Invalid Level.");

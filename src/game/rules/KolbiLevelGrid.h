@@ -54,6 +54,9 @@ class KolbiLevelGrid : public ZThing {
     // second writes Level<N>D.DAT into `folder` (which must exist).
     bool writeLevel(std::int16_t n);
     bool writeLevel(std::int16_t n, const ZString& folder);
+    // The same 1,040 bytes as a file of any name (an editor's export), saved crash-safe: the
+    // file holds its old content or the whole level, never a part. `reason` says why it failed.
+    bool exportLevel(const ZString& path, ZString& reason);
     // "Level<N>D.DAT", N in decimal without leading zeros.
     static ZString levelFileName(std::int16_t n);
 

@@ -3,6 +3,7 @@
 #include "KolbiLevel.h"
 #include "KolbiPlayWindow.h"
 #include "KolbiSprite.h"
+#include "KolbiWorldArt.h"
 #include "ZBitMap.h"
 #include "ZMachine.h"
 #include "ZPath.h"
@@ -16,16 +17,9 @@ namespace {
 constexpr std::uint32_t kLevelPause = 500;  // ms, the pauses while the piece comes and goes
 constexpr std::int16_t kPieceMovePeriod = 2;
 constexpr std::int16_t kPieceFramePeriod = 3;
-constexpr std::int16_t kTileFramePeriod = 10;
-
-bool isStillTile(ObjectCode code) {
-    return (code >= Field && code <= HoleOut) || (code >= SlideRight && code <= SlideDown) ||
-           code == Start || code == Stop;
-}
-
-bool isAnimatedTile(ObjectCode code) {
-    return code == Eater || code == Teleport || (code >= End && code <= Energy) || code == Life;
-}
+using worldart::isAnimatedTile;
+using worldart::isStillTile;
+using worldart::kTileFramePeriod;
 
 std::int32_t random(std::int32_t lo, std::int32_t hi) {
     return gMachine != nullptr ? gMachine->getRandom(lo, hi) : lo;

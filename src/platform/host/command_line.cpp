@@ -24,7 +24,9 @@ int usageError(const CommandLineSpec& commandLine, const std::string& problem) {
 }  // namespace
 
 std::string commandUsage(const CommandLineSpec& commandLine) {
-    std::string text = std::string("Usage: ") + commandLine.program + " [OPTION]...\n";
+    std::string text = std::string("Usage: ") + commandLine.program + " [OPTION]...";
+    if (commandLine.operand != nullptr) text += std::string(" [") + commandLine.operand + "]";
+    text += "\n";
     if (commandLine.summary != nullptr) text += std::string(commandLine.summary) + "\n";
     text += "\n";
     std::size_t width = 0;
@@ -47,8 +49,24 @@ void writeProgramMessage(const char* program, const std::string& message) {
 }
 
 int readCommandLine(int argc, char** argv, const CommandLineSpec& commandLine) {
+    bool operandTaken = false;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        if (!optionsEnded && argument == "--" && commandLine.operand != nullptr) {
+            optionsEnded = true;
+            continue;
+        }
+        if (commandLine.operand != nullptr &&
+            (optionsEnded || argument.empty() || argument[0] != '-')) {
+            if (operandTaken)
+                return usageError(commandLine, "more than one " + std::string(commandLine.operand));
+            operandTaken = true;
+            std::string problem;
+            if (commandLine.takeOperand != nullptr && !commandLine.takeOperand(argv[i], &problem))
+                return usageError(commandLine, argument + ": " + problem);
+            continue;
+        }
         std::string name = argument;
         const char* value = nullptr;
         std::string inlineValue;

@@ -31,6 +31,11 @@ struct CommandLineSpec {
     const char* version;  // what --version prints after the program's name
     const CommandOption* options;
     std::size_t optionCount;
+    // A program that takes one argument besides its options (a file to open) names it here
+    // ("FILE"; the usage shows "[FILE]") and takes it as a row takes its value; null: none,
+    // and an argument that is not an option is a usage error. "--" ends the options.
+    const char* operand = nullptr;
+    bool (*takeOperand)(const char* value, std::string* problem) = nullptr;
 };
 
 // Reads the arguments (argv[1] onwards). Answers -1 when the program is to run; otherwise the

@@ -65,6 +65,17 @@ bool canListFolder(const std::string& folder) {
            ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
+bool makeFolders(const std::string& folder) {
+    if (folder.empty()) return false;
+    struct stat info {};
+    for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+        const std::string part = at == std::string::npos ? folder : folder.substr(0, at);
+        if (stat(part.c_str(), &info) != 0) mkdir(part.c_str(), 0700);
+        if (at == std::string::npos) break;
+    }
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);

@@ -15,6 +15,9 @@ std::vector<std::string> filesInFolder(const std::string& folder, const std::str
 std::vector<std::string> foldersInFolder(const std::string& folder);
 // True when `folder` is a folder whose entries this process may read and enter.
 bool canListFolder(const std::string& folder);
+// Makes the folder and every missing folder above it (readable by the user alone, as the user's
+// data folder is made); true when the folder is there afterwards.
+bool makeFolders(const std::string& folder);
 // True when `path` names an existing file (or anything else that is not a folder).
 bool fileExists(const std::string& path);
 

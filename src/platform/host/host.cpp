@@ -565,7 +565,18 @@ bool backendChangeMode(int width, int height, int depth) {
     host.depth = depth;
     host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         kDesktop);
-    if (host.window != nullptr) SDL_SetWindowMinimumSize(host.window, width, height);
+    if (host.window != nullptr) {
+        SDL_SetWindowMinimumSize(host.window, width, height);
+        // A window that the display outgrew grows with it and is centred again, so that a
+        // larger display (the level editor's) does not run off the screen's right edge.
+        int shownWidth = 0, shownHeight = 0;
+        SDL_GetWindowSize(host.window, &shownWidth, &shownHeight);
+        if (!host.fullScreen && (shownWidth < width || shownHeight < height)) {
+            SDL_SetWindowSize(host.window, std::max(shownWidth, width),
+                              std::max(shownHeight, height));
+            SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
     updateLayout();
     markAll();
     return true;
