@@ -629,6 +629,9 @@ void KolbiEditWindow::canItBeDone() {
         answer = "The autopilot could not read this level.";
     std::string said = result.output;
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+    // The autopilot names the file it read: the editor's hand-over copy, which is the level
+    // shown here.
+    if (said.rfind(level + ": ", 0) == 0) said = session.displayName() + said.substr(level.size());
     if (!said.empty()) answer += "\n" + said;
     (new ZAlert())->showNote(answer.c_str());
 }

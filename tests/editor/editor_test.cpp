@@ -460,6 +460,8 @@ TEST_F(EditorTest, TheAutopilotOfTheBuildSaysWhetherTheLevelCanBeDone) {
     ASSERT_EQ(editor->alerts.size(), 2u);
     EXPECT_EQ(editor->alerts[0].rfind("Yes: the autopilot finished this level.", 0), 0u)
         << editor->alerts[0];
+    EXPECT_NE(editor->alerts[0].find("\nUntitled: finished time"), std::string::npos)
+        << editor->alerts[0];
     EXPECT_EQ(editor->alerts[1].rfind("The autopilot could not finish this level.", 0), 0u)
         << editor->alerts[1];
 }

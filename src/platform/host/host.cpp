@@ -532,13 +532,15 @@ bool backendChangeMode(int width, int height, int depth) {
                         kDesktop);
     if (host.window != nullptr) {
         SDL_SetWindowMinimumSize(host.window, width, height);
-        // A window that the display outgrew grows with it and is centred again, so that a
-        // larger display (the level editor's) does not run off the screen's right edge.
-        int shownWidth = 0, shownHeight = 0;
-        SDL_GetWindowSize(host.window, &shownWidth, &shownHeight);
-        if (!host.fullScreen && (shownWidth < width || shownHeight < height)) {
-            SDL_SetWindowSize(host.window, std::max(shownWidth, width),
-                              std::max(shownHeight, height));
+        // The window takes the new display's size at the scale a window made for it would get
+        // (createHostWindow), centred, so that a larger display (the level editor's) neither runs
+        // off the screen nor sits small in a window sized for the old one.
+        if (!host.fullScreen) {
+            int scale = 1;
+            SDL_Rect usable;
+            if (host.interactive && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+                scale = std::max(1, std::min(usable.w / width, (usable.h - 40) / height));
+            SDL_SetWindowSize(host.window, width * scale, height * scale);
             SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
