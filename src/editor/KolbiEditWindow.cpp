@@ -177,6 +177,9 @@ void KolbiEditWindow::buildPanel() {
     titleField->getLabel()->getTextElement().setFont(small);
     testButton->setTitle("Test Play");
     solveButton->setTitle("Can it be done?");
+    // A program that is not there (an install without the autopilot) is no button to press.
+    if (!platform::fileExists(places.gameProgram)) testButton->disable();
+    if (!platform::fileExists(places.autopilotProgram)) solveButton->disable();
     palette->attach(*this);
     fillBox->attach(*this);
     titleField->attach(*this);

@@ -401,6 +401,9 @@ TEST_F(EditorTest, TestPlayAndTheAutopilotSayWhyTheyCannotRun) {
     fs::permissions(folder.path() / "bin/autopilot", fs::perms::owner_all);
     places.autopilotProgram = folder.at("bin/autopilot");
     runEditor("", [&] {
+        // A program that is not there greys its button; one that is leaves it.
+        EXPECT_FALSE(editWindow->getTestPlayButton()->isEnabled());
+        EXPECT_TRUE(editWindow->getCanItBeDoneButton()->isEnabled());
         chooseTile(Start);
         paintCell(1, 1);
         editWindow->testPlay();  // no exit: refused before anything starts
