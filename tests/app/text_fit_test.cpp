@@ -184,6 +184,7 @@ TEST_F(TextFit, ALevelTextIsNamedByItsTitleAtTheLeftOfTheStatusLineShortenedToIt
         const char* shown;  // nullptr: shortened
     } cases[] = {
         {"Jumpy", "Jumpy"},
+        {"Caf\xC3\xA9", "Caf\xE9"},  // a title in UTF-8, as text editors write it
         {"A title far too long for the strip left of the key hints, in any face", nullptr},
     };
     for (const auto& c : cases) {
@@ -194,11 +195,13 @@ TEST_F(TextFit, ALevelTextIsNamedByItsTitleAtTheLeftOfTheStatusLineShortenedToIt
             font.setToDefault();
             font.setSize(9);
             ASSERT_NE(font.getNative(), nullptr);
-            if (c.shown != nullptr)
+            if (c.shown != nullptr) {
+                EXPECT_STREQ(window.getLevelText().title.getText(), c.shown);
                 EXPECT_EQ(inkRowsShown(16, 440, 148, 40),
                           inkRowsOfText(c.shown, *font.getNative()));
-            else
+            } else {
                 EXPECT_GT(inkRowsShown(16, 440, 148, 40), 0) << c.title;
+            }
             // Nothing of it over the key hints and the best time, no number, no label "LEVEL".
             EXPECT_EQ(inkRowsShown(164, 440, 476, 40), 0) << c.title;
             const platform::PixelView display = platform::displayPixels();

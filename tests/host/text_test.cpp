@@ -370,3 +370,19 @@ TEST(DrawText, UnderlineAndPrinterResolution) {
     EXPECT_GE(h.height, 52);
     EXPECT_LE(h.height, 57);
 }
+
+TEST(SystemText, ValidUtf8BecomesTheCodePageAndEightBitTextStaysAsItIs) {
+    const struct {
+        const char* given;
+        const char* text;
+    } cases[] = {
+        {"Plain", "Plain"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80"},  // UTF-8: e acute, the euro sign
+        {"Kanji \xE6\xBC\xA2!", "Kanji !"},            // outside the code page: left out
+        {"Caf\xE9 \x80", "Caf\xE9 \x80"},              // code page 1252 already
+        {"cut \xC3", "cut \xC3"},                      // a sequence cut short: not UTF-8
+        {"overlong \xC0\xAF", "overlong \xC0\xAF"},    // an overlong '/': not UTF-8
+        {"surrogate \xED\xA0\x80", "surrogate \xED\xA0\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::systemTextAsText(c.given), c.text) << c.given;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZFile.h"
+#include "fonts.h"
 #include "level_rules.h"
 #include "level_text.h"
 
@@ -64,6 +65,7 @@ bool levelTextFrom(const std::string& file, const std::string& text, KolbiLevelT
         level.artLevel = static_cast<std::int16_t>((parsed.world - 1) * 10 + 1);
     else
         level.artLevel = static_cast<std::int16_t>(parsed.number > 0 ? parsed.number : 1);
-    level.title = ZString(parsed.title.c_str());
+    // The title is the file's text (UTF-8 from a text editor); the game shows code page 1252.
+    level.title = ZString(platform::systemTextAsText(parsed.title).c_str());
     return true;
 }

@@ -511,17 +511,13 @@ namespace {
 const ZRectangle kLevelLabelBox(582, 464, 58, 16);
 constexpr std::int16_t kKeyHintsLeft = 164;
 
-// `title` in `text`, shortened at the end with "..." until it is at most `width` wide. A title
-// is the player's own UTF-8 text: it is cut between characters, never inside one.
+// `title` in `text`, shortened at the end with "..." until it is at most `width` wide.
 void fitStatusText(ZText& text, const ZString& title, std::int32_t width) {
     text.setText(title);
     if (text.getSize().getWidth() <= width) return;
     std::string cut = title.getText();
     while (!cut.empty()) {
-        // One character off the end: its continuation bytes, then its first byte.
-        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
-            cut.pop_back();
-        if (!cut.empty()) cut.pop_back();
+        cut.pop_back();
         while (!cut.empty() && cut.back() == ' ') cut.pop_back();
         text.setText((cut + "...").c_str());
         if (text.getSize().getWidth() <= width) return;

@@ -456,6 +456,39 @@ int textAdvance(const FontDescription& font, const char* text, std::size_t lengt
     return static_cast<int>(std::min<long long>(sum, INT_MAX));
 }
 
+namespace {
+// Strict UTF-8: no stray continuation byte, no sequence cut short, no overlong form, nothing
+// beyond U+10FFFF and no surrogate.
+bool isUtf8(const std::string& text) {
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80             ? 0
+                          : (c & 0xE0) == 0xC0 ? 1
+                          : (c & 0xF0) == 0xE0 ? 2
+                          : (c & 0xF8) == 0xF0 ? 3
+                                               : -1;
+        if (extra < 0 || text.size() - i < static_cast<std::size_t>(extra) + 1) return false;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+}  // namespace
+
+std::string systemTextAsText(const std::string& text) {
+    if (!isUtf8(text)) return text;
+    std::string out;
+    fontengine::fromUtf8(text.data(), text.size(), out);
+    return out;
+}
+
 }  // namespace platform
 
 // fontconfig loses a few hundred bytes while it parses its configuration, once per process.

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -79,6 +80,11 @@ FontMetrics measureFont(const FontDescription& font);
 int characterAdvance(const FontDescription& font, unsigned char character);
 // The sum of characterAdvance over the bytes of the text.
 int textAdvance(const FontDescription& font, const char* text, std::size_t length);
+
+// Text from outside the framework (a line of a file the player wrote) as the framework's text:
+// valid UTF-8, the system's own text, turned into code page 1252 (characters the code page cannot
+// hold left out); anything else is taken to be 8-bit text already and kept as it stands.
+std::string systemTextAsText(const std::string& text);
 
 // The face that a description realises: its own face when fontconfig has a family of exactly
 // that name (without regard to case), otherwise the fallback named above. For tests and menus.
