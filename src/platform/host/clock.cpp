@@ -41,6 +41,19 @@ std::chrono::steady_clock::time_point origin() {
     static const auto start = std::chrono::steady_clock::now();
     return start;
 }
+
+// Microseconds until the real clock reads `clockTime` (0 when it does already): the wait ends at
+// the start of that millisecond, whatever fraction of the current one has passed.
+std::uint32_t microsecondsUntil(std::uint32_t clockTime) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const auto passed = duration_cast<milliseconds>(now - origin());
+    const auto left =
+        static_cast<std::int32_t>(clockTime - static_cast<std::uint32_t>(passed.count()));
+    if (left <= 0) return 0;
+    const auto due = origin() + passed + milliseconds(left);
+    return static_cast<std::uint32_t>(duration_cast<microseconds>(due - now).count()) + 1;
+}
 }  // namespace
 
 std::uint32_t clockMilliseconds() {
@@ -88,19 +101,14 @@ void idlePause() {
         if (waiter != nullptr && waiter->waitForEvents != nullptr) waiter->waitForEvents(0);
         return;
     }
-    std::uint32_t wait = kLongestIdleWait;
-    if (told) {
-        const auto left = static_cast<std::int32_t>(wakeTime - clockMilliseconds());
-        wait = left > 0 ? static_cast<std::uint32_t>(left) : 0;
-    }
+    const std::uint32_t wait = told ? microsecondsUntil(wakeTime) : 1000 * kLongestIdleWait;
     if (waiter != nullptr && waiter->waitForEvents != nullptr) {
         waiter->waitForEvents(wait);
         return;
     }
     // Without a host only time can end a wait: until the moment something is due, or else
     // about a millisecond at a time.
-    std::this_thread::sleep_for(told ? std::chrono::microseconds(1000LL * wait)
-                                     : std::chrono::microseconds(900));
+    std::this_thread::sleep_for(std::chrono::microseconds(told ? wait : 900));
 }
 
 }  // namespace platform

@@ -39,11 +39,13 @@ void wakeWithin(std::uint32_t milliseconds);
 
 // The host's part of every idle pause: `present` runs at its start (the program's waits take no
 // messages, so this is where each of their frames reaches the screen); `waitForEvents` waits
-// until a host event arrives or `milliseconds` pass (0: it does not wait), then reads what the
-// host delivered into the input state and the message queue.
+// until a host event arrives or `microseconds` pass (0: it does not wait), then reads what the
+// host delivered into the input state and the message queue. The pause counts the wait to the
+// very moment the clock reaches what it was told, not in whole milliseconds from a clock read
+// at some fraction of one, so that a due timer is not up to a millisecond late.
 struct IdleWaiter {
     void (*present)();
-    void (*waitForEvents)(std::uint32_t milliseconds);
+    void (*waitForEvents)(std::uint32_t microseconds);
 };
 // The host installs itself (null: idle pauses only pass the time).
 void setIdleWaiter(const IdleWaiter* waiter);

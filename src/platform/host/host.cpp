@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "clock.h"
 #include "display.h"
@@ -566,20 +567,21 @@ int SDLCALL noteEventPushed(void*, SDL_Event*) {
     return 0;
 }
 
-void waitHeadless(std::uint32_t milliseconds) {
+void waitHeadless(std::uint32_t microseconds) {
     // The watch hears an event before SDL has queued it: the queue is looked at again at least
     // every 100 ms, so an event pushed from another thread at that moment waits no longer.
-    constexpr std::uint32_t kLookAgain = 100;
-    const std::uint32_t start = clockMilliseconds();
+    using namespace std::chrono;
+    constexpr auto kLookAgain = milliseconds(100);
+    const auto padSlice = milliseconds(gamepadWaitSlice(0xFFFFFFFFu));
+    const auto end = steady_clock::now() + std::chrono::microseconds(microseconds);
     for (;;) {
         updateGamepads();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-        const std::uint32_t passed = clockMilliseconds() - start;
-        if (passed >= milliseconds) return;
+        const auto now = steady_clock::now();
+        if (now >= end) return;
         std::unique_lock<std::mutex> lock(pushedMutex);
-        const std::uint32_t slice = gamepadWaitSlice(std::min(milliseconds - passed, kLookAgain));
-        if (pushedSignal.wait_for(lock, std::chrono::milliseconds(slice),
-                                  [] { return eventPushed; })) {
+        const auto slice = std::min<steady_clock::duration>({end - now, kLookAgain, padSlice});
+        if (pushedSignal.wait_for(lock, slice, [] { return eventPushed; })) {
             eventPushed = false;
             return;
         }
@@ -592,40 +594,51 @@ void forgetPushedEvents() {
     eventPushed = false;
 }
 
-// Waits in the window system until an event comes or `milliseconds` pass; true for an event. SDL
+// Waits in the window system until an event comes or `microseconds` pass; true for an event. SDL
 // reads the window system as it waits, but not the pads (the host reads them): while one is
-// open the wait goes in slices, and the pads are read after each.
-bool waitInWindowSystem(std::uint32_t milliseconds) {
-    const std::uint32_t start = clockMilliseconds();
+// open the wait goes in slices, and the pads are read after each. SDL waits in whole
+// milliseconds: the last part of one is slept, and what comes meanwhile is read by the next
+// pass.
+bool waitInWindowSystem(std::uint32_t microseconds) {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + std::chrono::microseconds(microseconds);
     for (;;) {
-        const std::uint32_t passed = clockMilliseconds() - start;
-        if (passed >= milliseconds) return false;
-        const std::uint32_t slice = gamepadWaitSlice(milliseconds - passed);
+        const auto left = duration_cast<std::chrono::microseconds>(end - steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (left < milliseconds(1)) {
+            std::this_thread::sleep_until(end);
+            return false;
+        }
+        const std::uint32_t slice =
+            gamepadWaitSlice(static_cast<std::uint32_t>(duration_cast<milliseconds>(left).count()));
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(slice)) != 0) return true;
         updateGamepads();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
     }
 }
 
-void waitForHostEvents(std::uint32_t milliseconds) {
+void waitForHostEvents(std::uint32_t microseconds) {
     if (!host.running || !host.sdlStarted) return;
     // Inside a pump (a handler that waits) nothing could be read: do not block there.
     const bool clientBusy = client != nullptr && client->busy != nullptr && client->busy();
-    milliseconds = detail::padRepeatWithin(milliseconds);
-    if (milliseconds > 0 && !host.pumping && !clientBusy) {
+    // The repeat of a held d-pad direction may be due sooner.
+    const std::uint32_t whole = microseconds / 1000 + (microseconds % 1000 != 0 ? 1 : 0);
+    const std::uint32_t repeat = detail::padRepeatWithin(whole);
+    if (repeat < whole) microseconds = 1000 * repeat;
+    if (microseconds > 0 && !host.pumping && !clientBusy) {
         if (host.interactive) {
             // A wait that ended with no event has nothing to read (the next pass reads what came
             // since).
-            if (!waitInWindowSystem(milliseconds)) return;
+            if (!waitInWindowSystem(microseconds)) return;
         } else {
-            waitHeadless(milliseconds);
+            waitHeadless(microseconds);
         }
     }
     pumpHostEvents();
 }
 
-void waitThenTick(std::uint32_t milliseconds) {
-    waitForHostEvents(milliseconds);
+void waitThenTick(std::uint32_t microseconds) {
+    waitForHostEvents(microseconds);
     hostTick();
 }
 
