@@ -3,6 +3,7 @@
 // name, the question before replacing a file, names that are refused, and cancelling.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "ZListBox.h"
 #include "ZPopupMenu.h"
 #include "ZStaticText.h"
+#include "desktop_testing.h"
+#include "menus.h"
 #include "synthetic_input.h"
 #include "temp_folder.h"
 #include "ui_fixture.h"
@@ -72,6 +75,19 @@ void doubleClickLine(ZFileDialog& dialog, std::int32_t line) {
 void tapButton(ZFileDialog& dialog, ZControl& button) {
     const ZRectangle& b = button.getBounds();
     tap(dialog, b.getLeft() + b.getWidth() / 2, b.getTop() + b.getHeight() / 2);
+}
+
+// The folder menu, once it shows: its items, and its first item chosen with a click.
+std::vector<std::string> folderMenuItems;
+void chooseFirstFolder(platform::MenuHandle menu, platform::WindowHandle popup) {
+    if (!folderMenuItems.empty()) return;
+    for (int i = 0; i < platform::menuItemCount(menu); ++i)
+        folderMenuItems.push_back(platform::getMenuItemText(menu, i));
+    const platform::PixelRect r = platform::menuItemRect(popup, 0);
+    const int x = r.left + r.width / 2, y = r.top + r.height / 2;
+    platform::injectPointerMove(x, y);
+    platform::injectButton(vk::LeftButton, true, x, y);
+    platform::injectButton(vk::LeftButton, false, x, y);
 }
 
 // Types into the name field as a player does: the field takes the target by a click, its text
@@ -188,12 +204,35 @@ TEST_F(ShellTest, FileDialogGoesIntoFoldersAndUp) {
             EXPECT_EQ(std::string(dialog.getFolder().getText()), folder.at("drafts"));
             typeKey(vk::Back);
             EXPECT_EQ(std::string(dialog.getFolder().getText()), folder.root);
-            // Up and up to the top, where Up is off.
+            // The "Look in:" menu: every folder from the top down to this one; the top one chosen
+            // goes there.
+            folderMenuItems.clear();
+            platform::setMenuObserver(&chooseFirstFolder);
+            tapButton(dialog, *dialog.getFolderMenu());
+            platform::setMenuObserver(nullptr);
+            ASSERT_FALSE(folderMenuItems.empty());
+            EXPECT_EQ(folderMenuItems.front(), "/");
+            EXPECT_EQ(folderMenuItems.back(), folder.root);
+            EXPECT_EQ(std::string(dialog.getFolder().getText()), "/");
+            // There Up is off, and a folder of the list goes down again.
+            EXPECT_FALSE(dialog.getUpButton()->isEnabled());
+            doubleClickLine(dialog, 0);
+            EXPECT_NE(std::string(dialog.getFolder().getText()), "/");
+            // Up and up to the top again.
             for (int i = 0; i < 64 && dialog.getUpButton()->isEnabled(); ++i)
                 tapButton(dialog, *dialog.getUpButton());
             EXPECT_EQ(std::string(dialog.getFolder().getText()), "/");
-            doubleClickLine(dialog, 0);
-            EXPECT_NE(std::string(dialog.getFolder().getText()), "/");
+            typeKey(vk::Escape);
+        });
+        EXPECT_FALSE(ZFileDialog::askOpen("Open Level", folder.root.c_str(), ".txt", path));
+
+        // A folder gone since it was listed: the alert says so, and the dialog stays where it is.
+        whileShown([&](ZFileDialog& dialog) {
+            std::filesystem::remove_all(folder.at("drafts"));
+            const std::string said =
+                answeringAlert(vk::Return, [&] { doubleClickLine(dialog, 0); });
+            EXPECT_EQ(said, "The folder " + folder.at("drafts") + " cannot be read.");
+            EXPECT_EQ(std::string(dialog.getFolder().getText()), folder.root);
             typeKey(vk::Escape);
         });
         EXPECT_FALSE(ZFileDialog::askOpen("Open Level", folder.root.c_str(), ".txt", path));
@@ -228,6 +267,13 @@ TEST_F(ShellTest, FileDialogSaveAddsTheExtensionAndAsksBeforeReplacing) {
             const std::string asked = answeringAlert(vk::Escape, [&] { typeKey(vk::Return); });
             EXPECT_EQ(asked, "ice.txt already exists. Do you want to replace it?");
             ASSERT_TRUE(dialog.isWaiting());
+            // Back in the dialog, the name is ready to be typed over.
+            ZEditText* field = dialog.getNameField()->getField();
+            EXPECT_EQ(gApplication->getTarget(), field);
+            std::int32_t start = -1, end = -1;
+            field->getSelection(start, end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, 3);
             EXPECT_EQ(
                 answeringAlert(vk::Return, [&] { tapButton(dialog, *dialog.getChooseButton()); }),
                 asked);

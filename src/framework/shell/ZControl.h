@@ -28,6 +28,16 @@ class ZControl : public ZThing {
         EditField = 256,
         UpArrow = 257,
         DownArrow = 258,
+        // A list box's reports to its window: the user moved the selection, or chose a line
+        // (a double click).
+        ListSelectionChanged = 270,
+        ListLineChosen = 271,
+        // The parts of a list box's scroll bar.
+        ScrollUpArrow = 272,
+        ScrollDownArrow = 273,
+        ScrollPageUp = 274,
+        ScrollPageDown = 275,
+        ScrollThumb = 276,
     };
 
     ZControl();

@@ -301,8 +301,8 @@ void ZFileDialog::doControl(ZControl* control, std::int32_t part) {
     } else if (control == upButton) {
         goUp();
     } else if (control == list) {
-        if (part == ZListBox::SelectionChanged) lineSelected();
-        if (part == ZListBox::LineChosen) lineChosen();
+        if (part == ZControl::ListSelectionChanged) lineSelected();
+        if (part == ZControl::ListLineChosen) lineChosen();
     } else if (control == folderPopup) {
         const std::int32_t item = folderPopup->getSelected();
         if (item >= 1 && item <= menuFolders->getCount()) {
@@ -356,6 +356,15 @@ void ZFileDialog::choose() {
 
 void ZFileDialog::refuse(const ZString& message) {
     (new ZAlert())->showWarning(message);
+    backToName();
+}
+
+void ZFileDialog::backToName() {
+    // Coming back to the front after an alert gives the target to the dialog's first control;
+    // the name is what is to be typed again, selected to be typed over.
+    if (gApplication == nullptr || nameField->getWindow() == nullptr) return;
+    gApplication->setTarget(nameField->getField());
+    nameField->activate();
 }
 
 ZString ZFileDialog::checkedName() {
@@ -412,7 +421,10 @@ ZString ZFileDialog::fileFor(const ZString& checked) {
     if (platform::fileExists(path)) {
         const std::int32_t answer =
             (new ZAlert())->ask(fromText(named + " already exists. Do you want to replace it?"));
-        if (answer != ZAlert::FirstButton) return ZString();
+        if (answer != ZAlert::FirstButton) {
+            backToName();
+            return ZString();
+        }
     }
     return fromText(path);
 }

@@ -103,7 +103,9 @@ class ZFileDialog : public ZDialog {
     // The file to open or save for the checked name, "" (after an alert or a "No") when none.
     ZString fileFor(const ZString& name);
     void finish(const ZString& path);
+    // An alert with the message; then the name field has the target, its text selected.
     void refuse(const ZString& message);
+    void backToName();
 
     Purpose purpose;
     ZString folder;

@@ -100,7 +100,7 @@ ZListBox::ZListBox()
       firstShown(0),
       focused(false),
       pressedPart(0),
-      pendingReport(0),
+      pressChoseLine(false),
       lastPressLine(-1),
       lastPressTime(0) {
     lines.setGrowSize(64);
@@ -199,8 +199,7 @@ void ZListBox::selectByUser(std::int32_t index) {
     const std::int32_t first = firstShown;
     setSelected(index);
     if (selected != before) {
-        pendingReport = SelectionChanged;
-        if (getWindow() != nullptr) getWindow()->doControl(this, SelectionChanged);
+        if (getWindow() != nullptr) getWindow()->doControl(this, ListSelectionChanged);
     } else if (firstShown != first) {
         redraw();
     }
@@ -264,13 +263,13 @@ bool ZListBox::hitTest(const ZPoint& point, std::int32_t& part) {
     if (bar.contains(point)) {
         const ZRectangle thumb = thumbRect();
         if (point.getY() < bar.getTop() + kScrollBarWidth)
-            part = ScrollUpPart;
+            part = ScrollUpArrow;
         else if (point.getY() >= bar.getBottom() - kScrollBarWidth)
-            part = ScrollDownPart;
+            part = ScrollDownArrow;
         else if (thumb.contains(point))
-            part = ThumbPart;
+            part = ScrollThumb;
         else
-            part = point.getY() < thumb.getTop() ? PageUpPart : PageDownPart;
+            part = point.getY() < thumb.getTop() ? ScrollPageUp : ScrollPageDown;
     }
     return true;
 }
@@ -351,9 +350,9 @@ void ZListBox::drawScrollBar() {
     if (context == nullptr) return;
     const long side = kScrollBarWidth;
     drawArrow(ZRectangle(bar.getLeft(), bar.getTop(), side, side), true,
-              pressedPart == ScrollUpPart);
+              pressedPart == ScrollUpArrow);
     drawArrow(ZRectangle(bar.getLeft(), bar.getBottom() - side, side, side), false,
-              pressedPart == ScrollDownPart);
+              pressedPart == ScrollDownArrow);
     // The track, tiled from the checkered brush; a held page part shows dark, as the system
     // shows the track being paged.
     const long trackTop = bar.getTop() + side, trackBottom = bar.getBottom() - side;
@@ -364,10 +363,10 @@ void ZListBox::drawScrollBar() {
                          platform::makeRect(0, 0, tile.width, h));
     }
     const ZRectangle thumb = thumbRect();
-    if (pressedPart == PageUpPart && thumb.getTop() > trackTop)
+    if (pressedPart == ScrollPageUp && thumb.getTop() > trackTop)
         window->fillRect(edges(bar.getLeft(), trackTop, bar.getRight(), thumb.getTop()),
                          standardColors().black);
-    if (pressedPart == PageDownPart && thumb.getBottom() < trackBottom)
+    if (pressedPart == ScrollPageDown && thumb.getBottom() < trackBottom)
         window->fillRect(edges(bar.getLeft(), thumb.getBottom(), bar.getRight(), trackBottom),
                          standardColors().black);
     drawRaisedFace(*window, thumb);
@@ -456,13 +455,13 @@ bool ZListBox::pressContinues(ZPoint& where) {
 }
 
 void ZListBox::doControlTrack(const ZPoint& point, std::int16_t, std::int32_t part) {
-    pendingReport = 0;
+    pressChoseLine = false;
     if (getWindow() == nullptr || getLineCount() == 0) return;
     // The window may close during the idle passes of the press; the list stays alive to its end.
     ZThing::assign(this);
-    if (part == LinesPart)
+    if (part == InsideControl)
         trackLines(point);
-    else if (part == ThumbPart)
+    else if (part == ScrollThumb)
         trackThumb(point);
     else
         trackScrollBar(point, part);
@@ -478,7 +477,7 @@ void ZListBox::trackLines(const ZPoint& point) {
     if (secondPress) {
         // A third press starts a new double click rather than ending another one.
         lastPressLine = -1;
-        pendingReport = LineChosen;
+        pressChoseLine = true;
         return;
     }
     lastPressLine = line;
@@ -496,7 +495,6 @@ void ZListBox::trackLines(const ZPoint& point) {
             over = lineAt(ZPoint(area.getLeft(), where.getY()));
         if (over >= 0 && over != selected) {
             selectByUser(over);
-            pendingReport = SelectionChanged;
             lastPressLine = -1;
         }
     }
@@ -521,10 +519,10 @@ void ZListBox::trackScrollBar(const ZPoint& point, std::int32_t part) {
         }
         if (over && (!stepped || repeat.hasExpired())) {
             const std::int32_t page = most<std::int32_t>(1, getLinesShown() - 1);
-            if (part == ScrollUpPart) scrollBy(-1);
-            if (part == ScrollDownPart) scrollBy(1);
-            if (part == PageUpPart) scrollBy(-page);
-            if (part == PageDownPart) scrollBy(page);
+            if (part == ScrollUpArrow) scrollBy(-1);
+            if (part == ScrollDownArrow) scrollBy(1);
+            if (part == ScrollPageUp) scrollBy(-page);
+            if (part == ScrollPageDown) scrollBy(page);
             if (!stepped)
                 repeat.start(kFirstRepeatDelay);
             else if (repeat.getInterval() != kRepeatDelay)
@@ -552,8 +550,8 @@ void ZListBox::trackThumb(const ZPoint& point) {
 }
 
 void ZListBox::clicked(std::int32_t) {
-    const std::int32_t report = pendingReport;
-    pendingReport = 0;
     // A selection made during the press was reported at once; only the choice is left.
-    if (report == LineChosen && getWindow() != nullptr) getWindow()->doControl(this, report);
+    const bool chose = pressChoseLine;
+    pressChoseLine = false;
+    if (chose && getWindow() != nullptr) getWindow()->doControl(this, ListLineChosen);
 }

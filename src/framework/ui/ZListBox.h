@@ -8,9 +8,10 @@
 // selects the next line that starts with it (any case). The selection is drawn in the system's
 // highlight colours, with a dotted focus rectangle while the list is the target.
 //
-// The list tells its window what happened through doControl: SelectionChanged whenever the user
-// moved the selection (a press, a key), LineChosen for a double click on a line. Changes the
-// program makes itself (setSelected, setLines) report nothing.
+// The list tells its window what happened through doControl: ListSelectionChanged whenever the
+// user moved the selection (a press, a key), ListLineChosen for a double click on a line. Changes
+// the program makes itself (setSelected, appendLine, removeAllLines) report nothing. hitTest
+// answers InsideControl over the lines and the Scroll parts over the scroll bar.
 #pragma once
 #include <cstdint>
 
@@ -21,17 +22,6 @@
 
 class ZListBox : public ZControl {
   public:
-    // The event codes the list sends to its window's doControl.
-    enum Report : std::int32_t { SelectionChanged = 270, LineChosen = 271 };
-    // Parts answered by hitTest: the lines (InsideControl, ZControl's), and the scroll bar's.
-    enum ScrollPart : std::int32_t {
-        LinesPart = InsideControl,
-        ScrollUpPart = 272,
-        ScrollDownPart = 273,
-        PageUpPart = 274,
-        PageDownPart = 275,
-        ThumbPart = 276,
-    };
     // A small picture drawn before a line's text.
     enum Mark : std::int32_t { NoMark = 0, FolderMark = 1 };
     // Two presses on one line at most this far apart (milliseconds) are a double click.
@@ -47,7 +37,7 @@ class ZListBox : public ZControl {
     // Presses are followed here: the selection along a drag, the scroll bar's repeat and thumb.
     bool tracksItself() override;
     void doControlTrack(const ZPoint& point, std::int16_t modifiers, std::int32_t part) override;
-    // Sends what the press did (SelectionChanged or LineChosen), if anything.
+    // Sends ListLineChosen when the press was the second of a double click.
     void clicked(std::int32_t part) override;
     // The frame, the lines that show, the selection and the scroll bar.
     void redraw() override;
@@ -101,7 +91,7 @@ class ZListBox : public ZControl {
   private:
     std::int32_t lastFirstShown() const;
     void keepSelectionShown();
-    // Moves the selection by the user (a key, a press): redraws and reports SelectionChanged.
+    // Moves the selection by the user (a key, a press): redraws and reports ListSelectionChanged.
     void selectByUser(std::int32_t index);
     void trackLines(const ZPoint& point);
     void trackScrollBar(const ZPoint& point, std::int32_t part);
@@ -121,8 +111,8 @@ class ZListBox : public ZControl {
     bool focused;
     // The scroll bar part held down (drawn pushed in), 0 for none.
     std::int32_t pressedPart;
-    // What the last press did, sent by clicked.
-    std::int32_t pendingReport;
+    // The last press was the second of a double click: clicked reports the choice.
+    bool pressChoseLine;
     // The line and time of the last press on a line, for double clicks.
     std::int32_t lastPressLine;
     std::uint32_t lastPressTime;
