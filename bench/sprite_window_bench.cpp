@@ -62,6 +62,27 @@ double copiedBytes(int scale) {
     return bytes;
 }
 
+// The rectangles the last present showed, copied once row by row at the display's scale
+// between two buffers of the host window's size: one pass over the changed pixels in the
+// layout a frame meets them in (every frame passes them through several such buffers).
+// Answers the seconds it took.
+double rectangleCopySeconds(int scale, std::vector<platform::Pixel>& from,
+                            std::vector<platform::Pixel>& to) {
+    const long stride = 640L * scale;
+    const auto start = std::chrono::steady_clock::now();
+    for (const platform::PixelRect& r : platform::lastPresentedAreas()) {
+        const std::size_t rowBytes = sizeof(platform::Pixel) * r.width * scale;
+        for (long y = static_cast<long>(r.top) * scale; y < static_cast<long>(r.bottom()) * scale;
+             ++y) {
+            const long at = y * stride + static_cast<long>(r.left) * scale;
+            std::memcpy(to.data() + at, from.data() + at, rowBytes);
+        }
+    }
+    benchmark::DoNotOptimize(to.data());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
 // Seconds one memcpy of `bytes` takes (the best of many, warm).
 double memcpySeconds(std::size_t bytes) {
     std::vector<unsigned char> from(bytes + 64, 1), to(bytes + 64);
@@ -111,6 +132,9 @@ void runFrames(benchmark::State& state, bool repaintAll, int scale = 1) {
         int step = 0;
         double bytes = 0;
         double frameSeconds = 0;
+        double copySeconds = 0;
+        std::vector<platform::Pixel> copyFrom(640L * 480 * scale * scale, 1),
+            copyTo(640L * 480 * scale * scale);
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             // The piece glides two pixels a frame along a row and back.
@@ -124,12 +148,16 @@ void runFrames(benchmark::State& state, bool repaintAll, int scale = 1) {
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             frameSeconds += took.count();
             bytes += copiedBytes(scale);
+            state.PauseTiming();  // the reference is not the frame's time
+            copySeconds += rectangleCopySeconds(scale, copyFrom, copyTo);
+            state.ResumeTiming();
         }
         const double frames = static_cast<double>(state.iterations());
         if (frames > 0 && bytes > 0) {
             const double perFrame = bytes / frames;
             state.counters["vs_memcpy"] =
                 frameSeconds / frames / memcpySeconds(static_cast<std::size_t>(perFrame));
+            state.counters["vs_rectangle_copy"] = frameSeconds / copySeconds;
         }
         window->close();
     };
@@ -146,8 +174,9 @@ void BM_SpriteWindowFrameWithRedrawAll(benchmark::State& state) {
     runFrames(state, true);
 }
 // The whole frame (update, composition, the copies to the window and into the host window's
-// surface) at display scale 1, 2 or 3; vs_memcpy: its time over one memcpy of the rectangles it
-// changed at that scale.
+// surface) at display scale 1, 2 or 3; vs_memcpy: its time over one memcpy of as many bytes as
+// the rectangles it changed at that scale, in one warm block; vs_rectangle_copy: over one copy
+// of those rectangles, row by row, between two buffers of the host window's size.
 void BM_FrameAtScale(benchmark::State& state) {
     runFrames(state, false, static_cast<int>(state.range(0)));
 }

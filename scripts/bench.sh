@@ -206,8 +206,8 @@ if [ -x "$build/bench/whole_game" ]; then
 fi
 
 # Work of one frame apart from the X server's copy, headless, at display scales 1, 2 and 3.
-frame_rows=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
-    --benchmark_format=csv 2>/dev/null | grep '^"BM_FrameAtScale')
+frame_csv=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
+    --benchmark_format=csv 2>/dev/null)
 
 # Idle with a pad plugged in (bench/pad_idle: the game's start, the About box, with SDL's virtual
 # joystick), beside the same without a pad, and with SDL reading the pads itself as it does by
@@ -264,11 +264,17 @@ printf '| %-36s | %14s | %14s |\n' "  of them shown (something changed)" "${show
 if [ -n "${fps:-}" ] && [ "$fps" != "-" ]; then
     printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "$(echo "scale=1; $ref_fps / 2" | bc)"
 fi
-while IFS=, read -r name iterations real cpu unit rest; do
-    scale=$(echo "$name" | tr -dc '0-9')
-    ratio=$(echo "$rest" | awk -F, '{print $NF}')
-    printf '| %-36s | %11.1f us | %9s memcpy |\n' "frame work at scale $scale" "$cpu" "${ratio}x"
-done <<<"$frame_rows"
+# The frame rows, their columns found by name in the header: the time against one memcpy of
+# the changed bytes, and against one copy of the changed rectangles row by row.
+awk -F, '
+    /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); column[$i] = i }; next }
+    /^"BM_FrameAtScale/ {
+        scale = $1; gsub(/[^0-9]/, "", scale)
+        printf "| %-36s | %11.1f us | %8.1fx memcpy |\n", "frame work at scale " scale,
+            $column["cpu_time"], $column["vs_memcpy"]
+        printf "| %-36s | %14s | %8.1fx copies |\n", "  against one copy of its rectangles", "",
+            $column["vs_rectangle_copy"]
+    }' <<<"$frame_csv"
 if [ -n "${pad_cpu:-}" ]; then
     printf '| %-36s | %12s %% | %12s %% |\n' "CPU, idle with a pad / without" "$pad_cpu" "$no_pad_cpu"
     printf '| %-36s | %12s %% | %14s |\n' "  with SDL reading the pads itself" "$sdl_pad_cpu" ""

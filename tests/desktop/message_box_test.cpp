@@ -1,6 +1,8 @@
 // Message boxes: the standard-error form of every report kind, and the modal box itself, run
 // headless and driven by injected input.
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <string>
 
 #include "desktop_testing.h"
 #include "desktop_windows.h"
@@ -164,7 +166,8 @@ TEST_F(HostTest, HeadlessReportsShowNoBox) {
 TEST_F(HostTest, DisplayIsWrittenToAPng) {
     makeWindow({40, 40, 300, 200}, kDocumentStyle);
     runQueue();
-    std::string path = testing::TempDir() + "display.png";
+    // Its own name: test programs of other builds may run at the same time.
+    std::string path = testing::TempDir() + "display-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(writeDisplayImage(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);

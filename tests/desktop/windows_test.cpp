@@ -323,8 +323,9 @@ TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
         int width, height, scale;
     };
     // Exact fits and windows with bars of odd widths around the display.
-    for (const Case& c : {Case{640, 480, 1}, Case{1283, 967, 2}, Case{1920, 1440, 3},
-                          Case{700, 500, 1}, Case{1925, 1447, 3}}) {
+    for (const Case& c :
+         {Case{640, 480, 1}, Case{1283, 967, 2}, Case{1920, 1440, 3}, Case{700, 500, 1},
+          Case{1925, 1447, 3}, Case{2563, 1921, 4}, Case{3200, 2400, 5}}) {
         resizeHostWindow(c.width, c.height);
         ASSERT_EQ(hostScale(), c.scale) << c.width << " x " << c.height;
         paint(0, 0, pixels.width, pixels.height, c.scale);

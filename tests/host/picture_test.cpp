@@ -3,6 +3,7 @@
 #include "picture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -417,7 +418,9 @@ TEST(PictureDecoder, RowsStartAtTheFileHeadersPixelOffset) {
 
 TEST(PictureDecoder, WritesPng) {
     std::vector<Pixel> pixels(6 * 4, 0xFF00FF00u);  // rubbish in the top byte
-    const std::string path = ::testing::TempDir() + "picture_test.png";
+    // Its own name: test programs of other builds may run at the same time.
+    const std::string path =
+        ::testing::TempDir() + "picture_test-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(platform::writePngFile(platform::PixelView{pixels.data(), 6, 4, 6}, path));
     std::ifstream in(path, std::ios::binary);
     char signature[8] = {};

@@ -93,7 +93,7 @@ void relayout(Window& w) {
 // fits and filling the rest with the background.
 void resizePixels(Window& w, int width, int height) {
     PixelRect oldClient = w.client;
-    std::vector<Pixel> old;
+    PixelVector old;
     old.swap(w.pixels);
     int oldWidth = w.pixelWidth;
     w.pixelWidth = width;

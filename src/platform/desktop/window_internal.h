@@ -10,6 +10,7 @@
 #include "desktop_windows.h"
 #include "host_client.h"
 #include "input.h"
+#include "pixel_store.h"
 #include "pixels.h"
 #include "rect.h"
 
@@ -42,7 +43,7 @@ struct Window {
     PixelRect restoreOuter;  // the outer rectangle before maximising
 
     // The pixels of the whole outer rectangle: frame, caption, menu bar and client area.
-    std::vector<Pixel> pixels;
+    PixelVector pixels;
     int pixelWidth = 0;
     int pixelHeight = 0;
     PixelRect client;  // the client area inside the outer rectangle (origin = outer's top-left)

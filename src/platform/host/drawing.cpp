@@ -162,7 +162,7 @@ bool DrawingContext::createBitmap(int width, int height) {
         return false;
     }
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    owned_.reset(new (std::nothrow) Pixel[count]());
+    owned_ = PixelBlock(allocatePixels(count), PixelBlockDeleter{count});
     if (owned_ == nullptr) return false;
     attach(PixelView{owned_.get(), width, height, width});
     return true;

@@ -10,6 +10,7 @@
 #pragma once
 #include <memory>
 
+#include "pixel_store.h"
 #include "pixels.h"
 
 namespace platform {
@@ -162,7 +163,7 @@ class DrawingContext {
     PixelView target_;
     DamageListener damageListener_ = nullptr;
     void* damageUser_ = nullptr;
-    std::unique_ptr<Pixel[]> owned_;
+    PixelBlock owned_;
     std::unique_ptr<DrawingRecord> record_;
     PixelRect bounds_;  // (0, 0, width, height) of the target or the recording
     PixelRect clip_;

@@ -24,6 +24,7 @@
 #include "input_events.h"
 #include "keymap.h"
 #include "picture.h"
+#include "pixel_store.h"
 #include "process.h"
 #include "report.h"
 #include "synthetic_input.h"
@@ -47,7 +48,7 @@ struct Host {
     std::string title;
 
     int width = 640, height = 480, depth = 32;
-    std::vector<Pixel> display;
+    PixelVector display;
 
     std::vector<PixelRect> changed;    // display areas to compose and present
     std::vector<PixelRect> presented;  // what the last present showed
@@ -133,6 +134,35 @@ void updateLayout() {
     markAll();
 }
 
+// Each of `count` display pixels S times side by side, the top byte or'ed with `alpha` (a fixed
+// S lets the compiler unroll the copies).
+template <int S>
+void widenRowBy(Pixel* out, const Pixel* from, int count, Pixel alpha) {
+    for (int i = 0; i < count; ++i) {
+        const Pixel p = from[i] | alpha;
+        for (int k = 0; k < S; ++k) out[i * S + k] = p;
+    }
+}
+
+void widenRow(Pixel* out, const Pixel* from, int count, int s, Pixel alpha) {
+    switch (s) {
+        case 2:
+            widenRowBy<2>(out, from, count, alpha);
+            return;
+        case 3:
+            widenRowBy<3>(out, from, count, alpha);
+            return;
+        case 4:
+            widenRowBy<4>(out, from, count, alpha);
+            return;
+        default:
+            for (int i = 0; i < count; ++i) {
+                const Pixel p = from[i] | alpha;
+                for (int k = 0; k < s; ++k) *out++ = p;
+            }
+    }
+}
+
 // Copies one display area into the window surface, scaled. Answers the surface rectangle.
 SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
     int s = host.scale;
@@ -168,13 +198,18 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
             } else if (s == 1) {
                 for (int x = 0; x < visible.w; ++x) to[x] = from[firstX + x] | alpha;
             } else {
-                // The row is widened once; its other copies are whole-row copies of it.
+                // The row is widened once; its other copies are whole-row copies of it. The
+                // clip may cut the first and the last display pixel; the ones between are whole.
                 Pixel* out = to;
-                for (int dx = firstX; dx <= lastX; ++dx) {
-                    const int left = std::max(visible.x, host.offsetX + dx * s);
-                    const int right = std::min(visible.x + visible.w, host.offsetX + (dx + 1) * s);
-                    const Pixel p = from[dx] | alpha;
-                    for (int n = left; n < right; ++n) *out++ = p;
+                const int right = visible.x + visible.w;
+                const int firstEnd = std::min(right, host.offsetX + (firstX + 1) * s);
+                for (int n = visible.x; n < firstEnd; ++n) *out++ = from[firstX] | alpha;
+                if (lastX > firstX) {
+                    const int whole = lastX - firstX - 1;
+                    widenRow(out, from + firstX + 1, whole, s, alpha);
+                    out += static_cast<long>(whole) * s;
+                    for (int n = host.offsetX + lastX * s; n < right; ++n)
+                        *out++ = from[lastX] | alpha;
                 }
             }
             for (int sy = top + 1; sy < bottom; ++sy)
