@@ -2,10 +2,12 @@
 #include "KolbiEditMenus.h"
 
 #include <string>
+#include <utility>
 
 #include "KolbiEditWindow.h"
 #include "KolbiWorldArt.h"
 #include "ZAlert.h"
+#include "ZButton.h"
 
 // --- File -----------------------------------------------------------------------------------
 
@@ -22,6 +24,19 @@ KolbiEditFileMenu::KolbiEditFileMenu() {
     appendItem("Can It Be Done?", 0, 0, nullptr);
     appendSeparator();
     appendItem("Quit", 'Q', 0, nullptr);
+}
+
+void KolbiEditFileMenu::updateItems() {
+    if (editWindow == nullptr) return;
+    const std::pair<std::int32_t, ZButton*> follow[] = {
+        {TestPlayItem, editWindow->getTestPlayButton()},
+        {CanItBeDoneItem, editWindow->getCanItBeDoneButton()}};
+    for (const auto& [item, button] : follow) {
+        if (button->isEnabled())
+            enableItem(item);
+        else
+            disableItem(item);
+    }
 }
 
 void KolbiEditFileMenu::doMenuItem(std::int32_t item) {

@@ -19,6 +19,8 @@ class KolbiEditFileMenu : public ZMenu {
         QuitItem = 11,
     };
     KolbiEditFileMenu();
+    // Test Play and Can It Be Done? follow their buttons: greyed when the program is missing.
+    void updateItems() override;
     void doMenuItem(std::int32_t item) override;
 };
 

@@ -177,6 +177,9 @@ void KolbiEditWindow::buildPanel() {
     titleField->getLabel()->getTextElement().setFont(small);
     testButton->setTitle("Test Play");
     solveButton->setTitle("Can it be done?");
+    // A program that is not there (an install without the autopilot) is no button to press.
+    if (!platform::fileExists(places.gameProgram)) testButton->disable();
+    if (!platform::fileExists(places.autopilotProgram)) solveButton->disable();
     palette->attach(*this);
     fillBox->attach(*this);
     titleField->attach(*this);
@@ -629,6 +632,9 @@ void KolbiEditWindow::canItBeDone() {
         answer = "The autopilot could not read this level.";
     std::string said = result.output;
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+    // The autopilot names the file it read: the editor's hand-over copy, which is the level
+    // shown here.
+    if (said.rfind(level + ": ", 0) == 0) said = session.displayName() + said.substr(level.size());
     if (!said.empty()) answer += "\n" + said;
     (new ZAlert())->showNote(answer.c_str());
 }

@@ -401,6 +401,9 @@ TEST_F(EditorTest, TestPlayAndTheAutopilotSayWhyTheyCannotRun) {
     fs::permissions(folder.path() / "bin/autopilot", fs::perms::owner_all);
     places.autopilotProgram = folder.at("bin/autopilot");
     runEditor("", [&] {
+        // A program that is not there greys its button; one that is leaves it.
+        EXPECT_FALSE(editWindow->getTestPlayButton()->isEnabled());
+        EXPECT_TRUE(editWindow->getCanItBeDoneButton()->isEnabled());
         chooseTile(Start);
         paintCell(1, 1);
         editWindow->testPlay();  // no exit: refused before anything starts
@@ -459,6 +462,8 @@ TEST_F(EditorTest, TheAutopilotOfTheBuildSaysWhetherTheLevelCanBeDone) {
     });
     ASSERT_EQ(editor->alerts.size(), 2u);
     EXPECT_EQ(editor->alerts[0].rfind("Yes: the autopilot finished this level.", 0), 0u)
+        << editor->alerts[0];
+    EXPECT_NE(editor->alerts[0].find("\nUntitled: finished time"), std::string::npos)
         << editor->alerts[0];
     EXPECT_EQ(editor->alerts[1].rfind("The autopilot could not finish this level.", 0), 0u)
         << editor->alerts[1];

@@ -118,6 +118,7 @@ void markAll() {
 // --- Presenting in the host window ----------------------------------------------------------
 
 void setMinimumWindowSize();
+void windowSizeForDisplay(int& width, int& height);
 
 void updateLayout() {
     if (host.window == nullptr) {
@@ -630,15 +631,14 @@ bool backendChangeMode(int width, int height, int depth) {
                         kDesktop);
     if (host.window != nullptr) {
         setMinimumWindowSize();
-        // A window that the display outgrew grows with it (to the least size: on a screen too
-        // small for the display, what fits) and is centred again, so that a larger display (the
-        // level editor's) does not run off the screen's right edge.
-        int shownWidth = 0, shownHeight = 0;
-        SDL_GetWindowSize(host.window, &shownWidth, &shownHeight);
-        if (!host.fullScreen &&
-            (shownWidth < host.minimumWidth || shownHeight < host.minimumHeight)) {
-            SDL_SetWindowSize(host.window, std::max(shownWidth, host.minimumWidth),
-                              std::max(shownHeight, host.minimumHeight));
+        // The window takes the new display's size as a window made for it would get
+        // (createHostWindow: the scale of a large screen, or shrunk to what fits a small one),
+        // centred, so that a larger display (the level editor's) neither runs off the screen nor
+        // sits small in a window sized for the old one.
+        if (!host.fullScreen) {
+            int shownWidth = 0, shownHeight = 0;
+            windowSizeForDisplay(shownWidth, shownHeight);
+            SDL_SetWindowSize(host.window, shownWidth, shownHeight);
             SDL_SetWindowPosition(host.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
@@ -800,19 +800,32 @@ void setMinimumWindowSize() {
         SDL_SetWindowMinimumSize(host.window, host.minimumWidth, host.minimumHeight);
 }
 
-void createHostWindow() {
-    // The window surface without the default OpenGL detour: about a tenth of the CPU.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// The size a window made for the display gets: the largest whole scale the screen holds (room
+// left for the title bar), or, on a screen too small for the display, the least size
+// (setMinimumWindowSize, called first), where the display is shown shrunk.
+void windowSizeForDisplay(int& width, int& height) {
+    if (host.minimumWidth != host.width || host.minimumHeight != host.height) {
+        width = host.minimumWidth;
+        height = host.minimumHeight;
+        return;
+    }
     int scale = 1;
     SDL_Rect usable;
     if (host.interactive && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w / host.width, (usable.h - 40) / host.height));
+    width = host.width * scale;
+    height = host.height * scale;
+}
+
+void createHostWindow() {
+    // The window surface without the default OpenGL detour: about a tenth of the CPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     setMinimumWindowSize();
-    const bool fits = host.minimumWidth == host.width && host.minimumHeight == host.height;
-    host.window = SDL_CreateWindow(
-        host.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        fits ? host.width * scale : host.minimumWidth,
-        fits ? host.height * scale : host.minimumHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    int shownWidth = 0, shownHeight = 0;
+    windowSizeForDisplay(shownWidth, shownHeight);
+    host.window =
+        SDL_CreateWindow(host.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         shownWidth, shownHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (host.window == nullptr) {
         std::fprintf(stderr, "host: cannot open a window (%s)\n", SDL_GetError());
         return;
