@@ -94,7 +94,7 @@ constexpr platform::CommandOption kOptions[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::CommandLineSpec commandLine{
+    const platform::CommandLineSyntax commandLine{
         "kolbi", "Kolbi!, an arcade puzzle game: steer the spinning top to the exit of 100 levels.",
         kKolbiVersion, kOptions, std::size(kOptions)};
     const int exitCode = platform::readCommandLine(argc, argv, commandLine);

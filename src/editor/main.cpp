@@ -40,7 +40,7 @@ constexpr platform::CommandOption kOptions[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::CommandLineSpec commandLine{
+    platform::CommandLineSyntax commandLine{
         "kolbi-edit", "Kolbi Edit, the level editor of Kolbi!: open or make the level text FILE.",
         kKolbiVersion, kOptions, std::size(kOptions)};
     commandLine.operand = "FILE";

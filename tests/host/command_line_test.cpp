@@ -29,27 +29,28 @@ constexpr platform::CommandOption kOptions[] = {
     {"--data", "DIR", "read the data from DIR", takeValue},
     {"--fullscreen", nullptr, "start on the whole screen", takeFlag},
 };
-const platform::CommandLineSpec kSpec{"kolbi", "A game.", "1.2.3", kOptions, 2};
+const platform::CommandLineSyntax kSyntax{"kolbi", "A game.", "1.2.3", kOptions, 2};
 
 struct Outcome {
     int exitCode;
     std::string out, err;
 };
 
-Outcome read(std::vector<std::string> arguments, const platform::CommandLineSpec& spec = kSpec) {
+Outcome read(std::vector<std::string> arguments,
+             const platform::CommandLineSyntax& syntax = kSyntax) {
     arguments.insert(arguments.begin(), "kolbi");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     taken.clear();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const int code = platform::readCommandLine(static_cast<int>(argv.size()), argv.data(), spec);
+    const int code = platform::readCommandLine(static_cast<int>(argv.size()), argv.data(), syntax);
     std::string out = testing::internal::GetCapturedStdout();
     return {code, out, testing::internal::GetCapturedStderr()};
 }
 
 TEST(CommandLine, TheUsageIsMadeFromTheTable) {
-    EXPECT_EQ(platform::commandUsage(kSpec),
+    EXPECT_EQ(platform::commandUsage(kSyntax),
               "Usage: kolbi [OPTION]...\n"
               "A game.\n"
               "\n"
@@ -59,7 +60,7 @@ TEST(CommandLine, TheUsageIsMadeFromTheTable) {
               "  --version     show the version and quit\n");
     const Outcome help = read({"--fullscreen", "--help", "--unknown"});
     EXPECT_EQ(help.exitCode, 0);  // the help ends the reading: what follows is not looked at
-    EXPECT_EQ(help.out, platform::commandUsage(kSpec));
+    EXPECT_EQ(help.out, platform::commandUsage(kSyntax));
     EXPECT_EQ(help.err, "");
     const Outcome version = read({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -89,7 +90,7 @@ TEST(CommandLine, MistakesPrintTheReasonAndTheUsageOnStandardErrorAndExitTwo) {
         const Outcome outcome = read(c.arguments);
         EXPECT_EQ(outcome.exitCode, 2) << c.reason;
         EXPECT_EQ(outcome.out, "") << c.reason;
-        EXPECT_EQ(outcome.err, c.reason + platform::commandUsage(kSpec));
+        EXPECT_EQ(outcome.err, c.reason + platform::commandUsage(kSyntax));
     }
 }
 
@@ -99,18 +100,18 @@ bool takeOperand(const char* value, std::string*) {
 }
 
 TEST(CommandLine, AProgramThatTakesAFileTakesOneBesideItsOptions) {
-    platform::CommandLineSpec spec = kSpec;
-    spec.operand = "FILE";
-    spec.takeOperand = takeOperand;
-    EXPECT_EQ(platform::commandUsage(spec).substr(0, 32), "Usage: kolbi [OPTION]... [FILE]\n");
-    EXPECT_EQ(read({"--fullscreen", "my level.txt"}, spec).exitCode, -1);
+    platform::CommandLineSyntax syntax = kSyntax;
+    syntax.operand = "FILE";
+    syntax.takeOperand = takeOperand;
+    EXPECT_EQ(platform::commandUsage(syntax).substr(0, 32), "Usage: kolbi [OPTION]... [FILE]\n");
+    EXPECT_EQ(read({"--fullscreen", "my level.txt"}, syntax).exitCode, -1);
     EXPECT_EQ(taken, (std::vector<std::string>{"flag", "file=my level.txt"}));
     // After "--" a name that looks like an option is the file.
-    EXPECT_EQ(read({"--", "--fullscreen"}, spec).exitCode, -1);
+    EXPECT_EQ(read({"--", "--fullscreen"}, syntax).exitCode, -1);
     EXPECT_EQ(taken, (std::vector<std::string>{"file=--fullscreen"}));
-    const Outcome two = read({"a.txt", "b.txt"}, spec);
+    const Outcome two = read({"a.txt", "b.txt"}, syntax);
     EXPECT_EQ(two.exitCode, 2);
-    EXPECT_EQ(two.err, "kolbi: more than one FILE\n" + platform::commandUsage(spec));
+    EXPECT_EQ(two.err, "kolbi: more than one FILE\n" + platform::commandUsage(syntax));
 }
 
 }  // namespace

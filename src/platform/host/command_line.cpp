@@ -16,14 +16,14 @@ std::string column(const CommandOption& option) {
     return text;
 }
 
-int usageError(const CommandLineSpec& commandLine, const std::string& problem) {
+int usageError(const CommandLineSyntax& commandLine, const std::string& problem) {
     std::fprintf(stderr, "%s: %s\n%s", commandLine.program, problem.c_str(),
                  commandUsage(commandLine).c_str());
     return 2;
 }
 }  // namespace
 
-std::string commandUsage(const CommandLineSpec& commandLine) {
+std::string commandUsage(const CommandLineSyntax& commandLine) {
     std::string text = std::string("Usage: ") + commandLine.program + " [OPTION]...";
     if (commandLine.operand != nullptr) text += std::string(" [") + commandLine.operand + "]";
     text += "\n";
@@ -48,7 +48,7 @@ void writeProgramMessage(const char* program, const std::string& message) {
     std::fflush(stderr);
 }
 
-int readCommandLine(int argc, char** argv, const CommandLineSpec& commandLine) {
+int readCommandLine(int argc, char** argv, const CommandLineSyntax& commandLine) {
     bool operandTaken = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {

@@ -25,7 +25,7 @@ struct CommandOption {
     bool (*take)(const char* value, std::string* problem);
 };
 
-struct CommandLineSpec {
+struct CommandLineSyntax {
     const char* program;  // the name in the usage line
     const char* summary;  // one line under it
     const char* version;  // what --version prints after the program's name
@@ -41,10 +41,10 @@ struct CommandLineSpec {
 // Reads the arguments (argv[1] onwards). Answers -1 when the program is to run; otherwise the
 // exit code it ends with: 0 after --help (usage on standard output) or --version, 2 after a usage
 // error.
-int readCommandLine(int argc, char** argv, const CommandLineSpec& commandLine);
+int readCommandLine(int argc, char** argv, const CommandLineSyntax& commandLine);
 
 // The usage text of the table.
-std::string commandUsage(const CommandLineSpec& commandLine);
+std::string commandUsage(const CommandLineSyntax& commandLine);
 
 // One line on standard error in the usual form, "program: message", for what stops a program
 // before it has a window to say it in.
