@@ -12,24 +12,10 @@ editor_program=$(realpath "$2")
 data=$(realpath "$3")
 shots=$4
 
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+source "$(dirname "$0")/x_session.sh"
+need_tools Xvfb xdotool import convert
 
-work=$(mktemp -d)
-xvfb=""
 running=""
-cleanup() {
-  [ -n "$running" ] && kill "$running" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
   [ -f "$work/program.log" ] && { echo "--- the program's output"; cat "$work/program.log"; }
@@ -37,16 +23,7 @@ fail() {
 }
 
 # --- The X server on a free display number -------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb does not start here ($(tail -1 "$work/xvfb.log"))"
-export DISPLAY=":$(head -1 "$work/display")"
-xdotool getmouselocation >/dev/null 2>&1 || skip "xdotool cannot reach $DISPLAY"
+start_x_server 1024x768
 
 # --- The programs side by side with their Data folder, a player of their own ----------------
 mkdir -p "$work/bin" "$work/home" "$work/data-home" "$shots"

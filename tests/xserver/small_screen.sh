@@ -9,39 +9,16 @@ set -uo pipefail
 program=$(realpath "$1")
 data=$(realpath "$2")
 
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
-work=$(mktemp -d)
-xvfb=""
+source "$(dirname "$0")/x_session.sh"
+need_tools Xvfb xdotool import convert compare
 game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
   [ -f "$work/kolbi.log" ] && { echo "--- the program's output"; cat "$work/kolbi.log"; }
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 480x360x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb does not start here ($(tail -1 "$work/xvfb.log"))"
-export DISPLAY=":$(head -1 "$work/display")"
-xdotool getmouselocation >/dev/null 2>&1 || skip "xdotool cannot reach $DISPLAY"
+start_x_server 480x360
 
 mkdir -p "$work/home" "$work/data-home"
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HOME="$work/data-home" \

@@ -9,24 +9,10 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 shots=$3
 
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+source "$(dirname "$0")/x_session.sh"
+need_tools Xvfb xdotool import convert compare
 
-work=$(mktemp -d)
-xvfb=""
 game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failures=0
 step=0
@@ -44,16 +30,7 @@ finish() {
 }
 
 # --- The X server on a free display number -------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb does not start here ($(tail -1 "$work/xvfb.log"))"
-export DISPLAY=":$(head -1 "$work/display")"
-xdotool getmouselocation >/dev/null 2>&1 || skip "xdotool cannot reach $DISPLAY"
+start_x_server 1024x768
 
 # --- A fresh copy of the program with its Data folder and no records ------------------------
 mkdir -p "$work/game" "$work/home" "$work/data-home" "$shots"
