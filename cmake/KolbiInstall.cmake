@@ -3,12 +3,14 @@
 #
 #   bin/kolbi
 #   bin/kolbi-edit                     the level editor, which starts the game beside it
+#   bin/kolbi-autopilot                the editor's "Can it be done?", also a command of its own
 #   share/kolbi/                       the Data folder, read-only to the program
 #   share/applications/<id>.desktop    the desktop entry
 #   share/icons/hicolor/<n>x<n>/apps/kolbi.png   16, 32, 48, 256: the program's own icon
 #   share/metainfo/<id>.metainfo.xml   the AppStream description
 #
-# The installed program finds its data as ../share/kolbi beside itself, from any working folder.
+# The installed programs find their data as ../share/kolbi beside themselves, from any working
+# folder.
 include(GNUInstallDirs)
 
 set(KOLBI_APP_ID org.kolbi.Kolbi)
@@ -28,7 +30,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(kolbi_desktop_icons ALL DEPENDS ${KOLBI_ICONS_DIR}/256x256/apps/kolbi.png)
 
-install(TARGETS kolbi kolbi-edit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kolbi kolbi-edit kolbi-autopilot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Records a run of the build tree may have left in its Data folder are the player's, not data.
 install(DIRECTORY ${KOLBI_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kolbi
         PATTERN "LEVL.DAT" EXCLUDE PATTERN "PREFS.DAT" EXCLUDE)

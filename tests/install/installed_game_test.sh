@@ -6,7 +6,8 @@
 # installed tree, as a user who does not own it (when the test runs as root), from another
 # working folder: real X input on a virtual X server closes the About box, starts level 1 from
 # the File menu and steers the top to the exit, and the progress lands in the player's own data
-# folder while the installed tree stays as it was.
+# folder while the installed tree stays as it was. The autopilot beside the game answers a level
+# text from the installed data, and the level editor asks it ("Can it be done?").
 #
 # installed_game_test.sh BUILD-FOLDER VERSION
 set -euo pipefail
@@ -33,7 +34,7 @@ fail() {
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 prefix=$stage/usr
-for f in bin/kolbi bin/kolbi-edit share/kolbi/TITLED.BMP share/kolbi/Levels/Level100D.DAT \
+for f in bin/kolbi bin/kolbi-edit bin/kolbi-autopilot share/kolbi/TITLED.BMP share/kolbi/Levels/Level100D.DAT \
          share/applications/org.kolbi.Kolbi.desktop share/metainfo/org.kolbi.Kolbi.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "make install did not put $f"
 done
@@ -166,4 +167,72 @@ grep -i 'could not\|warning box\|error box' "$work/game.log" && fail "the game r
   fail "the player's folder holds $(ls -A "$player_home/data/kolbi")"
 [ "$(cat "$player_home/data/kolbi/notes.txt")" = "the player's own" ] ||
   fail "a file of the player's was changed"
+# --- the level editor and the autopilot beside the game -------------------------------------
+# The autopilot (the editor's "Can it be done?") plays a level text on the installed data: exit
+# 0 for a level it finishes, 2 for a text the game would refuse; a picture it could not find
+# would be named on its standard error.
+level_text() { # the row of the start and the exit; the others floor
+  echo "; Across"
+  for y in $(seq 0 12); do
+    if [ "$y" -eq 6 ]; then echo "$1"; else echo "####################"; fi
+  done
+}
+level_text "##S#########X#######" >"$player_home/across.txt"
+level_text "##S#########X######" >"$player_home/short-row.txt"
+[ "$(id -u)" -eq 0 ] && chown 65534:65534 "$player_home"/*.txt
+autopilot=$tree/bin/kolbi-autopilot
+out=$(as_player "$autopilot" --level "$player_home/across.txt" 2>"$work/err") ||
+  fail "the autopilot on a level it can finish: $out $(cat "$work/err")"
+grep -q "^$player_home/across.txt: finished" <<<"$out" || fail "the autopilot answered: $out"
+[ ! -s "$work/err" ] || fail "the autopilot did not find its data: $(head -3 "$work/err")"
+set +e
+out=$(as_player "$autopilot" --level "$player_home/short-row.txt" 2>"$work/err"); code=$?
+set -e
+[ "$code" -eq 2 ] || fail "the autopilot on a level the game refuses exits $code: $out"
+
+# The editor, on the same level, offers "Can it be done?" (its label black, not greyed) and the
+# autopilot's answer comes in a note (the blue of its icon; a program that cannot be started is
+# named in a warning).
+touch "$work/before-edit"
+as_player env DISPLAY="$display" "$tree/bin/kolbi-edit" "$player_home/across.txt" \
+  >"$work/edit.log" 2>&1 &
+game_pid=$!
+xdotool search --sync --onlyvisible --name '^Kolbi Edit$' >/dev/null 2>&1 &
+search=$!
+( sleep 30; kill $search 2>/dev/null ) &
+wait $search || fail "no editor window: $(cat "$work/edit.log")"
+window=$(xdotool search --onlyvisible --name '^Kolbi Edit$' | head -1)
+for _ in $(seq 100); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 880 ] && break
+  sleep 0.1
+done
+bar=$((HEIGHT - 480))  # the menu bar above the editor's 880 x 480
+sleep 1
+import -window "$window" "$work/editor.png"
+# The label inside the button at (764, 448, 110, 22) of the content.
+darkest=$(convert "$work/editor.png" -crop "102x14+768+$((bar + 452))" +repage \
+  -format '%[fx:minima]' info:)
+awk "BEGIN { exit !($darkest < 0.2) }" || fail "\"Can it be done?\" is greyed ($darkest)"
+xdotool mousemove --window "$window" 819 $((bar + 459)) click 1
+note_blue() {
+  import -window "$window" "$work/editor.png"
+  convert "$work/editor.png" -fill black +opaque "rgb(0,0,255)" -fill white \
+    -opaque "rgb(0,0,255)" -format '%[fx:mean*w*h]' info:
+}
+answered=0
+for _ in $(seq 60); do
+  awk "BEGIN { exit !($(note_blue) > 20) }" && { answered=1; break; }
+  sleep 0.5
+done
+[ "$answered" -eq 1 ] || fail "the editor showed no answer of the autopilot: $(cat "$work/edit.log")"
+xdotool key Return   # the note's OK
+sleep 0.5
+xdotool key ctrl+q
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "Ctrl+Q does not end the editor"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+grep -i 'could not\|warning box\|error box' "$work/edit.log" && fail "the editor reported a failure"
+[ -z "$(find "$tree" -newer "$work/before-edit")" ] || fail "the editor wrote into its install"
 echo "installed game: all checks passed"

@@ -14,6 +14,7 @@
 #include "ZButton.h"
 #include "ZWindowManager.h"
 #include "clock.h"
+#include "files.h"
 #include "game_resources.h"
 #include "host.h"
 #include "input.h"
@@ -50,6 +51,9 @@ void startTapeTool(std::vector<std::string>& paths) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (std::string& path : paths) path = platform::absoluteCommandLinePath(path.c_str());
+    // The game's data where the game finds it: beside the tool in the build tree, in
+    // ../share/kolbi when installed beside the game, or where KOLBI_DATA says.
+    platform::setDataFolder(platform::findDataFolder("", "KOLBI_DATA", {"Data", "../share/kolbi"}));
     platform::enterProgramFolder();
     registerGameResources();
 }

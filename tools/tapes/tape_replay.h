@@ -12,7 +12,8 @@ class KolbiWindow;
 
 namespace tapes {
 
-// The tape tools' start: headless host drivers, then the program's folder (where Data is).
+// The tape tools' start: headless host drivers, the game's data folder found as the game finds it,
+// then the program's folder.
 // `paths` given on the command line are made absolute first.
 void startTapeTool(std::vector<std::string>& paths);
 
