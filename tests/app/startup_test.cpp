@@ -12,6 +12,7 @@
 #include "ZMenuManager.h"
 #include "ZMouse.h"
 #include "ZOrderFormDialog.h"
+#include "ZPictureControl.h"
 #include "ZWindowManager.h"
 #include "app_fixture.h"
 #include "desktop_windows.h"
@@ -21,6 +22,7 @@
 #include "host_testing.h"
 #include "input.h"
 #include "menus.h"
+#include "messages.h"
 #include "report_log.h"
 #include "synthetic_input.h"
 
@@ -150,6 +152,25 @@ TEST_F(StartUp, KeysAndClicksGivenWhileTheTitleIsPreparedAreDropped) {
         ASSERT_TRUE(given);
         pumpEvents();
         EXPECT_NE(dynamic_cast<AboutDialog*>(frontWindow()), nullptr);
+    });
+}
+
+TEST_F(StartUp, TheAboutBoxReadsItsPictureOnceAndKeepsItWhileOpen) {
+    runProgram([&] {
+        auto* about = ZThing::assign(dynamic_cast<AboutDialog*>(frontWindow()));
+        ASSERT_NE(about, nullptr);
+        // Gone from the disk once the box is up, the picture is still what a paint shows.
+        std::filesystem::remove(folder.path() / "Data/ABOUT.BMP");
+        platform::invalidateRect(about->getNativeWindow(), nullptr, true);
+        pumpEvents();
+        ZPoint corner(10, 10);
+        about->localToScreen(corner);
+        EXPECT_EQ(displayPixel(corner.getX(), corner.getY()), picturePixel("ABOUT", 10, 10));
+        EXPECT_TRUE(about->getPictureControl()->getPicture().isLoaded());
+        // Closed, the box holds none of it.
+        closeAboutBox();
+        EXPECT_FALSE(about->getPictureControl()->getPicture().isLoaded());
+        ZThing::unassign(about);
     });
 }
 

@@ -53,12 +53,14 @@ void ZPictureControl::unhilite(std::int32_t part, const ZPoint& point) {
 }
 
 void ZPictureControl::redraw() {
-    if (getWindow() != nullptr && isVisible()) {
-        picture.load();
-        picture.draw(*getWindow(), getBounds());
-        picture.unload();
-    }
+    // draw loads the picture unless it is loaded already.
+    if (getWindow() != nullptr && isVisible()) picture.draw(*getWindow(), getBounds());
     ZControl::redraw();
+}
+
+void ZPictureControl::detach() {
+    picture.unload();
+    ZControl::detach();
 }
 
 void ZPictureControl::setPicture(const ZPicture& newPicture) {

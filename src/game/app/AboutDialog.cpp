@@ -45,11 +45,12 @@ void AboutDialog::open() {
 
 void AboutDialog::openWithPicture(bool showOrder, const ZString& picturePath) {
     centerOnScreen();
+    // The picture control reads the file when it first draws it, and keeps it while the box is
+    // open: nothing here needs its size, so it is not read before.
     ZFile file;
     file.setName(picturePath);
     ZPicture about;
     about.setFile(file);
-    about.load();
     picture->setPicture(about);
     ZDialog::open();
     okButton->attach(*this);
