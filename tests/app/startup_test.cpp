@@ -366,6 +366,44 @@ TEST_F(StartUp, SwitchingAwayMinimisesTheHostWindowWhichKeepsThePausedGameUntilI
     });
 }
 
+// What the host window's close button does: a close request to the active window.
+class CloseBox : public StartUp {
+  protected:
+    static void useCloseBox() {
+        platform::postMessage(platform::getActiveWindow(), platform::message::Close, 0, 0);
+        pumpEvents();
+    }
+};
+
+TEST_F(CloseBox, OverTheTitleEndsTheProgramAsQuitDoes) {
+    ScriptedKolbi& app = runProgram([&] {
+        closeAboutBox();
+        useCloseBox();
+        EXPECT_TRUE(gApplication->hasQuit());
+        EXPECT_EQ(gameWindow, nullptr);
+    });
+    EXPECT_TRUE(app.shutDown);
+}
+
+TEST_F(CloseBox, ClosesTheAboutBoxAloneAndEndsTheProgramAfterTheGameInProgress) {
+    bool after = false;
+    ScriptedKolbi& app = runProgram([&] {
+        useCloseBox();
+        EXPECT_EQ(frontWindow(), gameWindow);
+        EXPECT_FALSE(gApplication->hasQuit());
+        // File, Enter World, Metallic: the game ends as Q ends it, then the program ends.
+        useMenu(0, {0, 0});
+        expectPlaying(1);
+        useCloseBox();
+        ASSERT_TRUE(runUntil([] { return gApplication->hasQuit(); }));
+        EXPECT_EQ(gameWindow, nullptr);
+        EXPECT_EQ(progressRecord(), hexBytes("00 00"));  // level 1 was not finished
+        after = true;
+    });
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(app.shutDown);
+}
+
 TEST_F(StartUp, QuitClosesTheGameWindowAndEndsTheRun) {
     bool after = false;
     ScriptedKolbi& app = runProgram([&] {

@@ -99,6 +99,8 @@ class ZApplication : public ZThing {
     void setMainWindow(ZWindow* window);
     ZWindow* getMainWindow() const { return mainWindow; }
     bool isRunning() const { return running; }
+    // quit was called (the windows are closing or closed).
+    bool hasQuit() const { return quitCalled; }
     bool isSuspended() const { return suspended; }
     platform::WindowHandle getSystemWindow() const { return systemWindow; }
 

@@ -7,6 +7,7 @@
 
 #include "KolbiLevel.h"
 #include "KolbiSprite.h"
+#include "ZApplication.h"
 #include "ZBitMap.h"
 #include "ZFont.h"
 #include "ZGamepad.h"
@@ -189,6 +190,21 @@ KolbiSprite* KolbiWindow::livePiece() const {
     return level != nullptr ? level->getPiece() : nullptr;
 }
 
+void KolbiWindow::close() {
+    if (gApplication == nullptr || gApplication->hasQuit()) {
+        ZSpriteWindow::close();
+        return;
+    }
+    // Closing the window alone would leave the program running behind an empty desktop.
+    if (playing) {
+        quitAfterGame = true;
+        resumeGame();
+        signalGameOver();
+        return;
+    }
+    gApplication->quit();
+}
+
 void KolbiWindow::drawContent() {
     ZSpriteWindow::drawContent();
     if (playing) {
@@ -221,6 +237,7 @@ void KolbiWindow::doIdle() {
     if (leavePending) {
         leavePending = false;
         doGameOver();
+        if (quitAfterGame && gApplication != nullptr) gApplication->quit();
         return;
     }
     if (lifeLostPending) {

@@ -54,6 +54,10 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     KolbiWindow();
     ~KolbiWindow() override;
 
+    // The close box (the host window's close button) ends the program as File > Quit does; a
+    // game in progress is ended first, as Q ends it, and the program ends once it is over. The
+    // application's own closing of every window as it ends closes the window.
+    void close() override;
     // The sprite window's drawing, then the lives and the energy while a game runs.
     void drawContent() override;
     // The game keys while a game is in progress; any key is declined otherwise.
@@ -239,6 +243,7 @@ class KolbiWindow : public ZSpriteWindow, public KolbiPlayWindow {
     bool levelDonePending;
     bool lifeLostPending;
     bool leavePending;
+    bool quitAfterGame = false;  // the close box was used during the game
     std::int16_t lives;
     std::int16_t currentWorld;
     bool soundEffects;
