@@ -1213,6 +1213,26 @@ PixelView hostWindowPixels() {
     return {static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
+int hostPixelsShownWrongly() {
+    const PixelView shown = hostWindowPixels();
+    const PixelView display = displayPixels();
+    if (shown.empty() || display.empty()) return 0;
+    const int s = hostScale();
+    const int left = (shown.width - display.width * s) / 2;
+    const int top = (shown.height - display.height * s) / 2;
+    int wrong = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const int dx = x - left, dy = y - top;
+            const bool inside =
+                dx >= 0 && dy >= 0 && dx < display.width * s && dy < display.height * s;
+            const Pixel expected = inside ? pixelRGB(display.row(dy / s)[dx / s]) : 0;
+            if (pixelRGB(shown.row(y)[x]) != expected) ++wrong;
+        }
+    }
+    return wrong;
+}
+
 void injectKey(int virtualKey, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
