@@ -17,7 +17,8 @@ using Names = std::vector<std::string>;
 TEST(FolderFiles, AFolderListsItsFilesOfOneKindAndItsFoldersApartSortedWithoutHiddenOnes) {
     TempFolder folder;
     for (const char* name :
-         {"b.txt", "a.txt", "B.txt", ".hidden.txt", ".txt", "notes.md", "old.txt.bak"})
+         {"b.txt", "a.txt", "B.txt", "LEVEL.TXT", "d.Txt", ".hidden.txt", ".txt", "notes.md",
+          "old.txt.bak"})
         folder.writeBytes(name, "x");
     folder.makeFolder("zeta");
     folder.makeFolder("Alpha");
@@ -28,7 +29,9 @@ TEST(FolderFiles, AFolderListsItsFilesOfOneKindAndItsFoldersApartSortedWithoutHi
     std::filesystem::create_symlink(folder.at("nowhere"), folder.at("dangling.txt"));
 
     const std::string root = folder.path().string();
-    EXPECT_EQ(platform::filesInFolder(root, ".txt"), (Names{"B.txt", "a.txt", "b.txt", "c.txt"}));
+    // The ending in any case of its letters.
+    EXPECT_EQ(platform::filesInFolder(root, ".txt"),
+              (Names{"B.txt", "LEVEL.TXT", "a.txt", "b.txt", "c.txt", "d.Txt"}));
     EXPECT_EQ(platform::foldersInFolder(root), (Names{"Alpha", "ends.txt", "link", "zeta"}));
     EXPECT_TRUE(platform::canListFolder(root));
 

@@ -12,6 +12,7 @@
 #include "ZFileDialog.h"
 #include "ZLabelEditText.h"
 #include "ZListBox.h"
+#include "ZMenu.h"
 #include "ZPopupMenu.h"
 #include "ZStaticText.h"
 #include "desktop_testing.h"
@@ -244,6 +245,29 @@ TEST_F(ShellTest, FileDialogGoesIntoFoldersAndUp) {
         });
         EXPECT_FALSE(ZFileDialog::askOpen("Open Level", (folder.root + "/gone/deeper").c_str(),
                                           ".txt", path));
+    });
+}
+
+TEST_F(ShellTest, FileDialogShowsAFoldersNameAsItIsAndListsTheKindInAnyCase) {
+    TempFolder temp;
+    const std::string named = temp.at("A & B_c");
+    temp.writeBytes("A & B_c/LEVEL.TXT", "x");
+    temp.writeBytes("A & B_c/maze.txt", "x");
+    runApplication([&] {
+        ZString path;
+        whileShown([&](ZFileDialog& dialog) {
+            EXPECT_EQ(lines(*dialog.getList()), "LEVEL.TXT,maze.txt");
+            // The "&" is no mnemonic: doubled in the menu's item, shown once in the box.
+            const platform::MenuHandle menu = dialog.getFolderMenu()->getMenu()->getNativeMenu();
+            const int last = platform::menuItemCount(menu) - 1;
+            EXPECT_EQ(platform::shownMenuText(platform::getMenuItemText(menu, last)), named);
+            EXPECT_EQ(std::string(
+                          dialog.getFolderMenu()->getItem()->getTextElement().getText().getText()),
+                      named);
+            doubleClickLine(dialog, 0);
+        });
+        EXPECT_TRUE(ZFileDialog::askOpen("Open Level", named.c_str(), ".txt", path));
+        EXPECT_EQ(std::string(path.getText()), named + "/LEVEL.TXT");
     });
 }
 

@@ -88,6 +88,13 @@ ZString fittedPath(const std::string& path, const ZFont& font, std::int32_t widt
     return fromText(shown);
 }
 
+// A menu item that shows `s` as it is: each "&" doubled, so that none marks a mnemonic.
+ZString asMenuItem(const ZString& s) {
+    std::string doubled;
+    for (const char c : text(s)) doubled += c == '&' ? "&&" : std::string(1, c);
+    return fromText(doubled);
+}
+
 ZString* heapCopy(const std::string& s) {
     return new ZString(s.c_str());
 }
@@ -273,7 +280,7 @@ void ZFileDialog::rebuildFolderMenu() {
     font.setSize(11);
     for (const std::string& f : chain) {
         menuFolders->append(heapCopy(f));
-        fresh->appendItem(fittedPath(f, font, kWidestFolderItem), 0, 0, nullptr);
+        fresh->appendItem(asMenuItem(fittedPath(f, font, kWidestFolderItem)), 0, 0, nullptr);
     }
     folderPopup->setMenu(fresh);
     folderPopup->setSelected(static_cast<std::int16_t>(chain.size()));

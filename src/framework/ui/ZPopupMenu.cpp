@@ -144,7 +144,8 @@ void ZPopupMenu::doControlTrack(const ZPoint&, std::int16_t, std::int32_t) {
 void ZPopupMenu::showItemText() {
     ZString text;
     if (menu != nullptr && selected > 0) menu->getItemText(selected, text);
-    item->setText(text);
+    // As the menu shows the item: a "&&" is one "&".
+    item->setText(platform::shownMenuText(text.getText()).c_str());
 }
 
 void ZPopupMenu::attach(ZWindow& window) {

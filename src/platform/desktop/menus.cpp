@@ -913,6 +913,10 @@ std::string getMenuItemText(MenuHandle menu, int position) {
     return item != nullptr ? item->text : std::string();
 }
 
+std::string shownMenuText(const std::string& text) {
+    return detail::splitItemText(text).label.shown;
+}
+
 bool removeMenuItem(MenuHandle menu, int position) {
     detail::Menu* m = findMenu(menu);
     if (detail::findItem(menu, position) == nullptr) return false;

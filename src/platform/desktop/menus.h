@@ -60,6 +60,9 @@ int menuItemCount(MenuHandle menu);
 // separator's text is "". False (or "") for a dead menu or a position outside the items.
 bool setMenuItemText(MenuHandle menu, int position, const char* text);
 std::string getMenuItemText(MenuHandle menu, int position);
+// An item's text as the item shows it: its "&" marks taken out ("&&" a plain "&"), without the
+// accelerator text.
+std::string shownMenuText(const std::string& text);
 // RemoveMenu by position: the item goes; a sub-menu it opened is detached, not destroyed.
 bool removeMenuItem(MenuHandle menu, int position);
 // EnableMenuItem: enabled, or greyed (drawn grey, cannot be chosen). CheckMenuItem: the check

@@ -13,10 +13,18 @@
 namespace platform {
 namespace {
 
-// A longer name than the suffix, ending with it: a file named ".txt" alone is no text's.
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A longer name than the suffix, ending with it in any case of its letters (LEVEL.TXT is a
+// ".txt" file too): a file named ".txt" alone is no text's.
 bool endsWith(const std::string& name, const std::string& suffix) {
-    return name.size() > suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (name.size() <= suffix.size()) return false;
+    const std::size_t start = name.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (lowerAscii(name[start + i]) != lowerAscii(suffix[i])) return false;
+    return true;
 }
 
 // The entries of the folder that are not hidden, whose names `wantsName` takes and whose status
