@@ -7,6 +7,7 @@
 #include "ZMenu.h"
 #include "ZPopupMenu.h"
 #include "desktop_testing.h"
+#include "host.h"
 #include "menus.h"
 #include "synthetic_input.h"
 #include "ui_fixture.h"
@@ -109,6 +110,35 @@ TEST_F(PopupMenuTest, ChoosingAnItemSelectsItAndDismissingLeavesTheSelection) {
         popup->setSelected(0);
         EXPECT_STREQ(popup->getItem()->getText().getText(), "");
         EXPECT_STREQ(popup->getSelectedText().getText(), "");
+        dialog->close();
+    });
+}
+
+TEST_F(PopupMenuTest, TheBoxShowsAnUnderscoreBelowTheItemsSixteenPixels) {
+    runApplication([] {
+        auto* dialog = new RecordingDialog(ZRectangle(100, 80, 400, 300));
+        dialog->open();
+        auto* menu = new ZMenu();
+        menu->createMenu("Folders");
+        menu->appendItem("my_levels", 0, 0, nullptr);
+        auto* popup = new ZPopupMenu();
+        popup->setBounds(ZRectangle(20, 40, 250, 16));
+        popup->setLabelWidth(64);
+        popup->setMenu(menu);
+        popup->attach(*dialog);
+        pumpEvents();
+        // The white box's two rows under the item, left of the arrow: the underscore's stroke.
+        const ZRectangle& item = popup->getItem()->getBounds();
+        int ink = 0;
+        for (int y = item.getBottom(); y < item.getBottom() + 2; ++y)
+            for (int x = item.getLeft(); x < item.getRight() - 16; ++x) {
+                ZPoint p(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+                dialog->localToScreen(p);
+                if (platform::pixelRGB(platform::displayPixels().row(p.getY())[p.getX()]) !=
+                    0xFFFFFFu)
+                    ++ink;
+            }
+        EXPECT_GT(ink, 3);
         dialog->close();
     });
 }

@@ -74,11 +74,15 @@ void ZPopupMenu::redraw() {
         box.outset(2, 2);
         window->fillRect(box, standardWhite());
         window->drawSunkenFrame(box, false);
+        // The text stands at the top of the item and goes on into the white below it, where an
+        // underscore's stroke falls: clipped to the item, it was lost.
+        ZRectangle text = item->getBounds();
+        text.setSize(text.getWidth(), text.getHeight() + 2);
         const ZColor back = window->getBackColor();
         window->setBackColor(standardWhite());
-        item->redraw();
+        item->getTextElement().draw(*window, text);
         window->setBackColor(back);
-        if (focused != 0) window->invertRect(item->getBounds());
+        if (focused != 0) window->invertRect(text);
         drawArrow(false);
     }
     ZControl::redraw();
