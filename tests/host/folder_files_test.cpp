@@ -16,9 +16,8 @@ using Names = std::vector<std::string>;
 
 TEST(FolderFiles, AFolderListsItsFilesOfOneKindAndItsFoldersApartSortedWithoutHiddenOnes) {
     TempFolder folder;
-    for (const char* name :
-         {"b.txt", "a.txt", "B.txt", "LEVEL.TXT", "d.Txt", ".hidden.txt", ".txt", "notes.md",
-          "old.txt.bak"})
+    for (const char* name : {"b.txt", "a.txt", "B.txt", "LEVEL.TXT", "d.Txt", ".hidden.txt", ".txt",
+                             "notes.md", "old.txt.bak"})
         folder.writeBytes(name, "x");
     folder.makeFolder("zeta");
     folder.makeFolder("Alpha");

@@ -7,7 +7,8 @@
 namespace platform {
 
 // The names of the regular files in `folder` whose names end with `suffix` (".txt"; letters in
-// either case: "LEVEL.TXT" too), without hidden files, sorted byte by byte. Empty when the folder is missing or cannot be read.
+// either case: "LEVEL.TXT" too), without hidden files, sorted byte by byte. Empty when the
+// folder is missing or cannot be read.
 std::vector<std::string> filesInFolder(const std::string& folder, const std::string& suffix);
 
 // The names of the folders in `folder` (a link to a folder counts as one), without hidden ones,
