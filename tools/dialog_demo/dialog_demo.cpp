@@ -193,7 +193,8 @@ class DemoApplication : public ZApplication {
     void doStartup() override {
         ZRectangle screen(0, 0, 640, 480);
         gMachine->changeDisplayMode(screen);
-        auto* desk = ZThing::assign(new ZBackDropWindow());
+        // Held by the window manager while it is open, and let go as the demo quits.
+        auto* desk = new ZBackDropWindow();
         // The desktop's teal.
         desk->setBackgroundColor(ZColor(0, 0x8080, 0x8080));
         desk->open();
