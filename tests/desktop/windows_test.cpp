@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "desktop_windows.h"
@@ -289,27 +291,6 @@ TEST_F(HostTest, AWaitThatTakesNoMessagesStillShowsWhatChanged) {
     EXPECT_TRUE(sameRect(lastPresentedAreas()[0], (PixelRect{105, 105, 1, 1})));
 }
 
-// Every pixel of the host window: the display pixel it shows (scaled by a whole factor, centred)
-// or the black of the bars around it.
-int pixelsShownWrongly() {
-    const PixelView shown = hostWindowPixels();
-    const PixelView display = displayPixels();
-    const int s = hostScale();
-    const int left = (shown.width - display.width * s) / 2;
-    const int top = (shown.height - display.height * s) / 2;
-    int wrong = 0;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            const int dx = x - left, dy = y - top;
-            const bool inside =
-                dx >= 0 && dy >= 0 && dx < display.width * s && dy < display.height * s;
-            const Pixel expected = inside ? pixelRGB(display.row(dy / s)[dx / s]) : 0;
-            if (pixelRGB(shown.row(y)[x]) != expected) ++wrong;
-        }
-    }
-    return wrong;
-}
-
 TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
     WindowHandle w = makeWindow({50, 40, 300, 200}, style::Popup | style::Caption);
     runQueue();
@@ -333,10 +314,10 @@ TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
         ASSERT_EQ(hostScale(), c.scale) << c.width << " x " << c.height;
         paint(0, 0, pixels.width, pixels.height, c.scale);
         presentDisplay();  // the whole window
-        EXPECT_EQ(pixelsShownWrongly(), 0) << "whole, scale " << c.scale;
+        EXPECT_EQ(hostPixelsShownWrongly(), 0) << "whole, scale " << c.scale;
         paint(17, 9, 33, 21, c.scale + 100);  // an area at odd places
         presentDisplay();
-        EXPECT_EQ(pixelsShownWrongly(), 0) << "changed area, scale " << c.scale;
+        EXPECT_EQ(hostPixelsShownWrongly(), 0) << "changed area, scale " << c.scale;
     }
     resizeHostWindow(640, 480);
 }
@@ -422,4 +403,119 @@ TEST_F(HostTest, ScatteredChangesArePresentedAsThemselves) {
             EXPECT_TRUE(covered) << c.tiles << " tiles, " << tile.left << "," << tile.top;
         }
     }
+}
+
+// An area that one window alone shows is shown straight from that window's pixels; everywhere
+// else the display is composed. Step by step, at scales 1 to 3, the host window shows exactly
+// the composed display (read afterwards, as a screenshot reads it): areas outside the front
+// window, partly and wholly under it, under a child window, where a window was hidden or moved.
+TEST_F(HostTest, TheHostWindowShowsWhatTheWindowsShowWhereverTheyLie) {
+    WindowHandle back = makeWindow({0, 0, 640, 480}, style::Popup);  // as the game's window
+    WindowHandle front = makeWindow({100, 100, 200, 100}, style::Popup | style::Caption);
+    WindowDescription d;
+    d.style = style::Child | style::Border | style::Visible;
+    d.parent = back;
+    d.outer = {400, 300, 60, 40};
+    WindowHandle child = createWindow(d);
+    ASSERT_NE(child, 0u);
+    runQueue();
+    const auto paint = [](WindowHandle w, PixelRect r, int seed) {
+        PixelView pixels = getWindowPixels(w);
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x)
+                pixels.row(y)[x] = makePixel(static_cast<std::uint8_t>(x * 5 + seed),
+                                             static_cast<std::uint8_t>(y * 3 + seed),
+                                             static_cast<std::uint8_t>(x ^ y));
+        markWindowDrawn(w, r);
+    };
+    const PixelRect frontOuter = getWindowRect(front);
+    struct Step {
+        const char* what;
+        std::function<void(int seed)> change;
+    };
+    const Step steps[] = {
+        {"outside the front window",
+         [&](int s) {
+             paint(back, {10, 10, 40, 30}, s);
+         }},
+        {"partly under the front window",
+         [&](int s) {
+             paint(back, {80, 90, 60, 40}, s);
+         }},
+        {"wholly under the front window",
+         [&](int s) {
+             paint(back, {150, 130, 20, 20}, s);
+         }},
+        {"in the front window",
+         [&](int s) {
+             paint(front, {5, 5, 50, 30}, s);
+         }},
+        {"around the child window",
+         [&](int s) {
+             paint(back, {390, 290, 80, 60}, s);
+         }},
+        {"in the child window",
+         [&](int s) {
+             paint(child, {2, 2, 20, 10}, s);
+         }},
+        {"where the front window was hidden",
+         [&](int s) {
+             showWindow(front, ShowCommand::Hide);
+             paint(back, {frontOuter.left + 10, frontOuter.top + 10, 30, 30}, s);
+         }},
+        {"where it is shown again",
+         [&](int s) {
+             showWindow(front, ShowCommand::ShowNoActivate);
+             paint(back, {frontOuter.left + 10, frontOuter.top + 10, 30, 30}, s + 1);
+         }},
+        {"where it moved from and to",
+         [&](int s) {
+             moveWindow(front, 300, 50, frontOuter.width, frontOuter.height, false);
+             paint(back, {frontOuter.left, frontOuter.top, 40, 40}, s);
+         }},
+        {"the whole display",
+         [&](int s) {
+             paint(back, {0, 0, 640, 480}, s);
+         }},
+    };
+    for (const auto& [width, height, scale] :
+         {std::tuple{640, 480, 1}, std::tuple{1283, 967, 2}, std::tuple{1920, 1440, 3}}) {
+        moveWindow(front, frontOuter.left, frontOuter.top, frontOuter.width, frontOuter.height,
+                   false);
+        resizeHostWindow(width, height);
+        ASSERT_EQ(hostScale(), scale);
+        presentDisplay();
+        int seed = scale * 40;
+        for (const Step& step : steps) {
+            step.change(seed += 7);
+            runQueue();
+            presentDisplay();
+            EXPECT_EQ(hostPixelsShownWrongly(), 0) << step.what << ", scale " << scale;
+        }
+    }
+    resizeHostWindow(640, 480);
+}
+
+// The program switched away (all its windows minimised): the host window goes on showing the
+// display as it was, also what it had shown straight from a window without composing it.
+TEST_F(HostTest, AMinimisedProgramKeepsTheDisplayItShowedLast) {
+    WindowHandle w = makeWindow({0, 0, 640, 480}, style::Popup);
+    runQueue();
+    presentDisplay();
+    const Pixel red = makePixel(0xFF, 0, 0);
+    PixelView pixels = getWindowPixels(w);
+    for (int y = 200; y < 232; ++y)
+        for (int x = 300; x < 332; ++x) pixels.row(y)[x] = red;
+    markWindowDrawn(w, {300, 200, 32, 32});
+    presentDisplay();
+    showWindow(w, ShowCommand::Minimize);
+    ASSERT_TRUE(isHostMinimized());
+    presentDisplay();
+    EXPECT_EQ(pixelRGB(displayPixels().row(210)[310]), red);
+    resizeHostWindow(1280, 960);  // the whole host window drawn again, from the display
+    presentDisplay();
+    EXPECT_EQ(hostPixelsShownWrongly(), 0);
+    EXPECT_EQ(pixelRGB(hostWindowPixels().row(420)[620]), red);
+    showWindow(w, ShowCommand::Restore);
+    resizeHostWindow(640, 480);
 }
