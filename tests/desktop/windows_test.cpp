@@ -2,8 +2,10 @@
 // painting, and presenting only what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "desktop_windows.h"
 #include "display.h"
@@ -366,6 +368,41 @@ TEST_F(HostTest, TheBackdropShowsWhereNoWindowCoversAllOfAChangedArea) {
     EXPECT_EQ(at(320, 100), red);
     EXPECT_EQ(at(360, 100), backdrop);
     EXPECT_EQ(at(500, 100), green);
+}
+
+TEST_F(HostTest, ScatteredChangesArePresentedAsThemselves) {
+    // A board of animated tiles changes a few dozen small areas far apart in one frame: showing
+    // the rectangle around them all would copy most of the window instead. Past that, areas
+    // merge, and what is shown still holds everything that changed.
+    WindowHandle w = makeWindow({0, 0, 640, 400}, style::Popup);
+    runQueue();
+    presentDisplay();
+    struct Case {
+        int tiles;
+        bool apart;
+    };
+    for (const Case& c : {Case{40, true}, Case{400, false}}) {
+        std::vector<PixelRect> drawn;
+        for (int i = 0; i < c.tiles; ++i) {
+            const PixelRect tile{(i % 20) * 32 + 8, (i / 20 % 12) * 32 + 8, 16, 16};
+            markWindowDrawn(w, tile);
+            drawn.push_back(tile);
+        }
+        presentDisplay();
+        const std::vector<PixelRect>& shown = lastPresentedAreas();
+        if (c.apart) {
+            long pixels = 0;
+            for (const PixelRect& r : shown) pixels += static_cast<long>(r.width) * r.height;
+            EXPECT_EQ(shown.size(), drawn.size());
+            EXPECT_EQ(pixels, 16L * 16 * c.tiles);
+        }
+        for (const PixelRect& tile : drawn) {
+            const bool covered = std::any_of(shown.begin(), shown.end(), [&](const PixelRect& r) {
+                return sameRect(intersectRects(r, tile), tile);
+            });
+            EXPECT_TRUE(covered) << c.tiles << " tiles, " << tile.left << "," << tile.top;
+        }
+    }
 }
 
 // An area that one window alone shows is shown straight from that window's pixels; everywhere

@@ -37,7 +37,10 @@ namespace {
 
 constexpr int kLargestDisplaySide = 4096;
 constexpr Pixel kDesktop = makePixel(0x00, 0x80, 0x80);  // the backdrop: the Windows 95 teal
-constexpr std::size_t kMostAreas = 24;
+// Changed areas kept apart in one present; past them, one rectangle around them all. A frame of
+// the game's busiest boards changes about 30 small areas far apart (its animated tiles, the
+// piece): merged, they would be most of the board, composed and copied for nothing.
+constexpr std::size_t kMostAreas = 64;
 
 struct Host {
     bool running = false;
@@ -955,6 +958,10 @@ void startHost(const char* applicationName) {
     host.changed.clear();
     host.presented.clear();
     host.stale.clear();
+    // Room for as many areas as the lists ever hold: a frame's present allocates nothing.
+    host.changed.reserve(detail::kMostAreas);
+    host.presented.reserve(detail::kMostAreas);
+    host.stale.reserve(detail::kMostAreas);
     host.focused = true;
     host.running = true;
     // Interrupt and terminate signals keep their usual effect instead of becoming quit events
