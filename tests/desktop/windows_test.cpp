@@ -2,6 +2,11 @@
 // painting, and presenting only what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "desktop_windows.h"
 #include "display.h"
 #include "host_fixture.h"
@@ -286,27 +291,6 @@ TEST_F(HostTest, AWaitThatTakesNoMessagesStillShowsWhatChanged) {
     EXPECT_TRUE(sameRect(lastPresentedAreas()[0], (PixelRect{105, 105, 1, 1})));
 }
 
-// Every pixel of the host window: the display pixel it shows (scaled by a whole factor, centred)
-// or the black of the bars around it.
-int pixelsShownWrongly() {
-    const PixelView shown = hostWindowPixels();
-    const PixelView display = displayPixels();
-    const int s = hostScale();
-    const int left = (shown.width - display.width * s) / 2;
-    const int top = (shown.height - display.height * s) / 2;
-    int wrong = 0;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            const int dx = x - left, dy = y - top;
-            const bool inside =
-                dx >= 0 && dy >= 0 && dx < display.width * s && dy < display.height * s;
-            const Pixel expected = inside ? pixelRGB(display.row(dy / s)[dx / s]) : 0;
-            if (pixelRGB(shown.row(y)[x]) != expected) ++wrong;
-        }
-    }
-    return wrong;
-}
-
 TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
     WindowHandle w = makeWindow({50, 40, 300, 200}, style::Popup | style::Caption);
     runQueue();
@@ -330,10 +314,10 @@ TEST_F(HostTest, TheHostWindowShowsTheDisplayAtEveryScale) {
         ASSERT_EQ(hostScale(), c.scale) << c.width << " x " << c.height;
         paint(0, 0, pixels.width, pixels.height, c.scale);
         presentDisplay();  // the whole window
-        EXPECT_EQ(pixelsShownWrongly(), 0) << "whole, scale " << c.scale;
+        EXPECT_EQ(hostPixelsShownWrongly(), 0) << "whole, scale " << c.scale;
         paint(17, 9, 33, 21, c.scale + 100);  // an area at odd places
         presentDisplay();
-        EXPECT_EQ(pixelsShownWrongly(), 0) << "changed area, scale " << c.scale;
+        EXPECT_EQ(hostPixelsShownWrongly(), 0) << "changed area, scale " << c.scale;
     }
     resizeHostWindow(640, 480);
 }
@@ -384,4 +368,154 @@ TEST_F(HostTest, TheBackdropShowsWhereNoWindowCoversAllOfAChangedArea) {
     EXPECT_EQ(at(320, 100), red);
     EXPECT_EQ(at(360, 100), backdrop);
     EXPECT_EQ(at(500, 100), green);
+}
+
+TEST_F(HostTest, ScatteredChangesArePresentedAsThemselves) {
+    // A board of animated tiles changes a few dozen small areas far apart in one frame: showing
+    // the rectangle around them all would copy most of the window instead. Past that, areas
+    // merge, and what is shown still holds everything that changed.
+    WindowHandle w = makeWindow({0, 0, 640, 400}, style::Popup);
+    runQueue();
+    presentDisplay();
+    struct Case {
+        int tiles;
+        bool apart;
+    };
+    for (const Case& c : {Case{40, true}, Case{400, false}}) {
+        std::vector<PixelRect> drawn;
+        for (int i = 0; i < c.tiles; ++i) {
+            const PixelRect tile{(i % 20) * 32 + 8, (i / 20 % 12) * 32 + 8, 16, 16};
+            markWindowDrawn(w, tile);
+            drawn.push_back(tile);
+        }
+        presentDisplay();
+        const std::vector<PixelRect>& shown = lastPresentedAreas();
+        if (c.apart) {
+            long pixels = 0;
+            for (const PixelRect& r : shown) pixels += static_cast<long>(r.width) * r.height;
+            EXPECT_EQ(shown.size(), drawn.size());
+            EXPECT_EQ(pixels, 16L * 16 * c.tiles);
+        }
+        for (const PixelRect& tile : drawn) {
+            const bool covered = std::any_of(shown.begin(), shown.end(), [&](const PixelRect& r) {
+                return sameRect(intersectRects(r, tile), tile);
+            });
+            EXPECT_TRUE(covered) << c.tiles << " tiles, " << tile.left << "," << tile.top;
+        }
+    }
+}
+
+// An area that one window alone shows is shown straight from that window's pixels; everywhere
+// else the display is composed. Step by step, at scales 1 to 3, the host window shows exactly
+// the composed display (read afterwards, as a screenshot reads it): areas outside the front
+// window, partly and wholly under it, under a child window, where a window was hidden or moved.
+TEST_F(HostTest, TheHostWindowShowsWhatTheWindowsShowWhereverTheyLie) {
+    WindowHandle back = makeWindow({0, 0, 640, 480}, style::Popup);  // as the game's window
+    WindowHandle front = makeWindow({100, 100, 200, 100}, style::Popup | style::Caption);
+    WindowDescription d;
+    d.style = style::Child | style::Border | style::Visible;
+    d.parent = back;
+    d.outer = {400, 300, 60, 40};
+    WindowHandle child = createWindow(d);
+    ASSERT_NE(child, 0u);
+    runQueue();
+    const auto paint = [](WindowHandle w, PixelRect r, int seed) {
+        PixelView pixels = getWindowPixels(w);
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x)
+                pixels.row(y)[x] = makePixel(static_cast<std::uint8_t>(x * 5 + seed),
+                                             static_cast<std::uint8_t>(y * 3 + seed),
+                                             static_cast<std::uint8_t>(x ^ y));
+        markWindowDrawn(w, r);
+    };
+    const PixelRect frontOuter = getWindowRect(front);
+    struct Step {
+        const char* what;
+        std::function<void(int seed)> change;
+    };
+    const Step steps[] = {
+        {"outside the front window",
+         [&](int s) {
+             paint(back, {10, 10, 40, 30}, s);
+         }},
+        {"partly under the front window",
+         [&](int s) {
+             paint(back, {80, 90, 60, 40}, s);
+         }},
+        {"wholly under the front window",
+         [&](int s) {
+             paint(back, {150, 130, 20, 20}, s);
+         }},
+        {"in the front window",
+         [&](int s) {
+             paint(front, {5, 5, 50, 30}, s);
+         }},
+        {"around the child window",
+         [&](int s) {
+             paint(back, {390, 290, 80, 60}, s);
+         }},
+        {"in the child window",
+         [&](int s) {
+             paint(child, {2, 2, 20, 10}, s);
+         }},
+        {"where the front window was hidden",
+         [&](int s) {
+             showWindow(front, ShowCommand::Hide);
+             paint(back, {frontOuter.left + 10, frontOuter.top + 10, 30, 30}, s);
+         }},
+        {"where it is shown again",
+         [&](int s) {
+             showWindow(front, ShowCommand::ShowNoActivate);
+             paint(back, {frontOuter.left + 10, frontOuter.top + 10, 30, 30}, s + 1);
+         }},
+        {"where it moved from and to",
+         [&](int s) {
+             moveWindow(front, 300, 50, frontOuter.width, frontOuter.height, false);
+             paint(back, {frontOuter.left, frontOuter.top, 40, 40}, s);
+         }},
+        {"the whole display",
+         [&](int s) {
+             paint(back, {0, 0, 640, 480}, s);
+         }},
+    };
+    for (const auto& [width, height, scale] :
+         {std::tuple{640, 480, 1}, std::tuple{1283, 967, 2}, std::tuple{1920, 1440, 3}}) {
+        moveWindow(front, frontOuter.left, frontOuter.top, frontOuter.width, frontOuter.height,
+                   false);
+        resizeHostWindow(width, height);
+        ASSERT_EQ(hostScale(), scale);
+        presentDisplay();
+        int seed = scale * 40;
+        for (const Step& step : steps) {
+            step.change(seed += 7);
+            runQueue();
+            presentDisplay();
+            EXPECT_EQ(hostPixelsShownWrongly(), 0) << step.what << ", scale " << scale;
+        }
+    }
+    resizeHostWindow(640, 480);
+}
+
+// The program switched away (all its windows minimised): the host window goes on showing the
+// display as it was, also what it had shown straight from a window without composing it.
+TEST_F(HostTest, AMinimisedProgramKeepsTheDisplayItShowedLast) {
+    WindowHandle w = makeWindow({0, 0, 640, 480}, style::Popup);
+    runQueue();
+    presentDisplay();
+    const Pixel red = makePixel(0xFF, 0, 0);
+    PixelView pixels = getWindowPixels(w);
+    for (int y = 200; y < 232; ++y)
+        for (int x = 300; x < 332; ++x) pixels.row(y)[x] = red;
+    markWindowDrawn(w, {300, 200, 32, 32});
+    presentDisplay();
+    showWindow(w, ShowCommand::Minimize);
+    ASSERT_TRUE(isHostMinimized());
+    presentDisplay();
+    EXPECT_EQ(pixelRGB(displayPixels().row(210)[310]), red);
+    resizeHostWindow(1280, 960);  // the whole host window drawn again, from the display
+    presentDisplay();
+    EXPECT_EQ(hostPixelsShownWrongly(), 0);
+    EXPECT_EQ(pixelRGB(hostWindowPixels().row(420)[620]), red);
+    showWindow(w, ShowCommand::Restore);
+    resizeHostWindow(640, 480);
 }

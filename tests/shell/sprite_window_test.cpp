@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ZMachine.h"
@@ -16,6 +17,7 @@
 #include "ZSpriteWindow.h"
 #include "allocation_counter.h"
 #include "clock.h"
+#include "desktop_windows.h"
 #include "host.h"
 #include "host_testing.h"
 #include "memory_blocks.h"
@@ -478,6 +480,87 @@ TEST_F(SpriteWindowTest, EveryFrameShowsTheWholeSceneComposedAfresh) {
             ASSERT_EQ(firstDifference(platform::displayPixels(), wholeScene.getImagePixels()), "")
                 << "display after frame " << step;
         }
+    });
+}
+
+// A frame is drawn straight into the window's pixels and shown from them where nothing else
+// lies over it. With another window over part of the sprite window (a dialog) and the piece
+// gliding in under it and out again, at scales 1 to 3: after every present the host window
+// shows exactly the display, the display shows the other window where it lies and the scene
+// everywhere else (also right after a present, as a screenshot reads it), and where the other
+// window goes away the scene shows again.
+TEST_F(SpriteWindowTest, TheSceneShowsRightAroundAndUnderAnotherWindow) {
+    onOpenWindow([&] {
+        ZSprite* piece = spriteOf(40, 150, frameOf(32, blue, 5));
+        ZSprite* cell = spriteOf(200, 300, frameOf(32, red));
+        cell->addFrame(frameOf(32, green));
+        cell->setFramePeriod(1);
+        window->addBackSprite(cell);
+        addLayerOf({piece});
+        window->redrawAll();
+
+        platform::WindowDescription d;
+        d.title = "Dialog";
+        d.style = platform::style::Popup | platform::style::Caption;
+        d.outer = {180, 120, 140, 90};
+        const platform::WindowHandle dialog = platform::createWindow(d);
+        ASSERT_NE(dialog, 0u);
+        platform::showWindow(dialog, platform::ShowCommand::ShowNoActivate);
+        pumpEvents();
+        const platform::PixelRect over = platform::getWindowRect(dialog);
+
+        ZBitMap scene;
+        scene.create(ZSize(640, 480));
+        const ZRectangle all(0, 0, 640, 480);
+        // Where the display differs from the scene outside the dialog, or from the dialog's
+        // pixels on it.
+        const auto wrongPixels = [&]() {
+            window->getBackground().copyTo(scene, all, all);
+            if (piece->isActive()) piece->draw(scene);
+            const platform::PixelView shown = platform::displayPixels();
+            const platform::PixelView dialogPixels = platform::getWindowPixels(dialog);
+            const platform::PixelRect client = platform::getClientRect(dialog);
+            const bool dialogShown = platform::isWindowVisible(dialog);
+            int left = 0, top = 0;
+            platform::clientToScreen(dialog, &left, &top);
+            int wrong = 0;
+            for (int y = 0; y < 480; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    Pixel want = scene.getImagePixels().row(y)[x];
+                    if (dialogShown && over.contains(x, y)) {
+                        if (!client.contains(x - left, y - top)) continue;  // its frame
+                        want = dialogPixels.row(y - top)[x - left];
+                    }
+                    if (platform::pixelRGB(shown.row(y)[x]) != platform::pixelRGB(want)) ++wrong;
+                }
+            }
+            return wrong;
+        };
+        for (const auto& [width, height, scale] :
+             {std::tuple{640, 480, 1}, std::tuple{1280, 960, 2}, std::tuple{1920, 1440, 3}}) {
+            platform::resizeHostWindow(width, height);
+            ASSERT_EQ(platform::hostScale(), scale);
+            platform::presentDisplay();
+            for (int step = 0; step < 16; ++step) {
+                // Right along a row through the dialog, then down through its bottom edge.
+                if (step < 10) {
+                    piece->moveTo(130 + 23 * step, 150 + scale);
+                } else {
+                    piece->moveTo(250, 150 + 13 * (step - 10));
+                }
+                frame();
+                platform::presentDisplay();
+                ASSERT_EQ(wrongPixels(), 0) << "display, scale " << scale << ", step " << step;
+                ASSERT_EQ(platform::hostPixelsShownWrongly(), 0)
+                    << "host window, scale " << scale << ", step " << step;
+            }
+        }
+        platform::destroyWindow(dialog);
+        frame();
+        platform::presentDisplay();
+        EXPECT_EQ(wrongPixels(), 0) << "after the dialog went";
+        EXPECT_EQ(platform::hostPixelsShownWrongly(), 0) << "after the dialog went";
+        platform::resizeHostWindow(640, 480);
     });
 }
 

@@ -24,6 +24,14 @@ void ZBitMap::create(const ZSize& size) {
     setDeviceContext(&image);
 }
 
+void ZBitMap::attach(const platform::PixelView& pixels) {
+    release();
+    if (pixels.empty()) return;
+    image.attach(pixels);
+    bounds.set(0, 0, pixels.width, pixels.height);
+    setDeviceContext(&image);
+}
+
 void ZBitMap::createMask() {
     mask.release();
     if (!hasImage()) return;

@@ -1,6 +1,7 @@
-// ZBitMap: an offscreen drawing device that owns its pixels, optionally with a mask that makes
-// parts of it transparent. Sprite frames, the sprite window's buffers, the level background and
-// the energy bar are bitmaps.
+// ZBitMap: an offscreen drawing device that owns its pixels (or is a view of pixels owned
+// elsewhere, such as a window's client area), optionally with a mask that makes parts of it
+// transparent. Sprite frames, the sprite window's buffers, the level background and the energy
+// bar are bitmaps.
 //
 // Mask convention: the mask is black where the image is opaque and white where it is
 // transparent, and the image is white wherever the mask is white. Drawing a masked bitmap ORs
@@ -28,6 +29,10 @@ class ZBitMap : public ZGDevice {
     // as the device's context. A size the platform refuses (a side below 1 or too large) leaves
     // the bitmap empty.
     void create(const ZSize& size);
+    // Releases, then makes the bitmap a view of `pixels` (owned elsewhere; they must outlive
+    // the view or the next create, attach or release): what is drawn into the bitmap lands
+    // there, and nobody is told of it. An empty view leaves the bitmap empty.
+    void attach(const platform::PixelView& pixels);
     // Drops any mask; with an image, makes a mask of its size holding a copy of the image.
     void createMask();
     // Releases; then, if the picture holds data, an image of its size with the picture drawn in.
@@ -52,6 +57,8 @@ class ZBitMap : public ZGDevice {
 
     bool hasImage() const { return image.hasTarget(); }
     bool hasMask() const { return mask.hasTarget(); }
+    // A view of pixels owned elsewhere (attach), not pixels of its own.
+    bool isView() const { return image.hasTarget() && !image.ownsPixels(); }
     const ZRectangle& getBounds() const { return bounds; }
     const platform::PixelView& getImagePixels() const { return image.pixels(); }
     const platform::PixelView& getMaskPixels() const { return mask.pixels(); }

@@ -1,5 +1,5 @@
 // The sprite window's frames: update the sprites, compose the changed rectangles in the
-// composition bitmap, copy only those to the window.
+// composition (the window's own pixels), announce only those to the display.
 //
 // Sprites' own steps (move, nextFrame) are the game's code and may run a frame's phases, the
 // window's idle operation or change the layers themselves; the loops therefore read the counts
@@ -106,6 +106,11 @@ void ZSpriteWindow::open() {
     if (hasDeviceContext()) createBuffers();
 }
 
+void ZSpriteWindow::close() {
+    if (composition.isView()) composition.release();
+    ZMenuWindow::close();
+}
+
 void ZSpriteWindow::drawContent() {
     redrawAll();
 }
@@ -119,7 +124,14 @@ void ZSpriteWindow::createBuffers() {
     const ZSize size(contentRect.getWidth(), contentRect.getHeight());
     const ZColor black = gMachine != nullptr ? gMachine->black : ZColor(0, 0, 0);
     background.create(size);
-    composition.create(size);
+    prepareDrawing();
+    const platform::DrawingContext* context = getDeviceContext();
+    if (context != nullptr && context->pixels().width == size.getWidth() &&
+        context->pixels().height == size.getHeight()) {
+        composition.attach(context->pixels());
+    } else {
+        composition.create(size);
+    }
     background.fillRect(background.getBounds(), black);
     composition.fillRect(composition.getBounds(), black);
 }
@@ -243,6 +255,7 @@ void ZSpriteWindow::updateSprites() {
 void ZSpriteWindow::composeSprites() {
     if (framePhase != 1) return;
     framePhase = 2;
+    followWindowPixels();
 
     // The background sprites' new frames become part of the scene.
     for (std::size_t i = 0; i < backCount(); ++i) {
@@ -340,17 +353,43 @@ void ZSpriteWindow::redrawAll() {
         for (std::int32_t i = 0; i < layer->getCount(); ++i) layer->getAt(i)->setChanged(true);
     }
     getLocalRect(contentRect);
+    followWindowPixels();
     background.drawTo(composition, contentRect);
     updateSprites();
     composeSprites();
-    composition.drawTo(*this, contentRect);
+    copyToWindow(contentRect);
     showSprites();
 }
 
 void ZSpriteWindow::showRect(const ZRectangle& rect) {
+    followWindowPixels();
     copyToWindow(rect);
 }
 
+ZBitMap& ZSpriteWindow::getComposition() {
+    followWindowPixels();
+    return composition;
+}
+
 void ZSpriteWindow::copyToWindow(const ZRectangle& rect) {
-    composition.copyTo(*this, rect, rect);
+    if (!composition.isView()) {
+        composition.copyTo(*this, rect, rect);
+        return;
+    }
+    // The pixels are the window's already: the display only needs to hear of them (as it
+    // would of a copy, not while the window paints: the paint tells of its whole area).
+    if (const platform::DrawingContext* context = getDeviceContext())
+        context->reportDamage(pixelRectOf(rect));
+}
+
+void ZSpriteWindow::followWindowPixels() {
+    if (!composition.isView()) return;
+    prepareDrawing();
+    const platform::DrawingContext* context = getDeviceContext();
+    if (context == nullptr) return;
+    const platform::PixelView& now = context->pixels();
+    const platform::PixelView& shown = composition.getImagePixels();
+    if (now.pixels != shown.pixels || now.width != shown.width || now.height != shown.height ||
+        now.stride != shown.stride)
+        composition.attach(now);
 }

@@ -2,10 +2,12 @@
 // animated sprites over it, flicker-free, at a fixed frame pace.
 //
 // Two bitmaps of the window's size: the background (the static scene, and the current frame of
-// every background sprite) and the composition (background plus layer sprites), from which the
-// window is refreshed. Each frame advances the sprites (updateSprites), repaints in the
-// composition only what changed (composeSprites) and copies only the changed rectangles to the
-// window (showSprites), which presents only those to the display. Nothing in a frame allocates.
+// every background sprite) and the composition (background plus layer sprites), which is what
+// the window shows. Once the window is open the composition is a view of the window's own
+// pixels, so that a frame draws each change once, straight where the display takes it from.
+// Each frame advances the sprites (updateSprites), repaints in the composition only what
+// changed (composeSprites) and shows only the changed rectangles (showSprites): they alone
+// reach the display. Nothing in a frame allocates.
 //
 // A frame visits only the background sprites that need it (they animate, or a change waits to be
 // shown): the window watches its background sprites (ZSpriteWatcher), so that the still cells
@@ -32,12 +34,16 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
 
     // The menu window's opening; then, with a drawing context, createBuffers.
     void open() override;
+    // The composition lets go of the window's pixels, which go with the window.
+    void close() override;
     // redrawAll.
     void drawContent() override;
     // One frame step: animate.
     void doIdle() override;
 
-    // Both bitmaps at the size of the content rectangle, filled with the machine's black.
+    // Both bitmaps at the size of the content rectangle, filled with the machine's black; the
+    // composition over the window's pixels when the window has them at that size (its own
+    // pixels otherwise, copied to the window when shown).
     void createBuffers();
 
     // The layer is drawn above the layers added before it.
@@ -61,12 +67,14 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     // a frame's update and composition, the whole composition onto the window, then its show.
     void redrawAll();
 
-    // Copies `rect` of the composition bitmap to the window, and only that reaches the display
-    // (for callers that change the scene in place, as the play field does for single cells).
+    // `rect` of the composition reaches the display, and only that (for callers that change
+    // the scene in place, as the play field does for single cells). What is drawn into the
+    // composition is in the window's pixels at once, but shown only by this or a frame.
     void showRect(const ZRectangle& rect);
 
     ZBitMap& getBackground() { return background; }
-    ZBitMap& getComposition() { return composition; }
+    // The composition, over the window's pixels wherever they now lie.
+    ZBitMap& getComposition();
     const ZBag& getLayers() const { return layers; }
     const ZBag& getBackSprites() const { return backSprites; }
     const ZBag& getRedrawList() const { return redrawList; }
@@ -79,8 +87,11 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     void repaintOverlaps(ZSprite& sprite);
 
   private:
-    // Copies `rect` of the composition to the window (the copy announces itself to the display).
+    // `rect` of the composition to the display: announced, or copied to the window (which
+    // announces the copy) while the composition has pixels of its own.
     void copyToWindow(const ZRectangle& rect);
+    // The composition over the window's pixels again if the platform moved them (a resize).
+    void followWindowPixels();
 
     // A watched background sprite needs frames: listed among the awake ones, in order.
     void spriteNeedsFrames(ZSprite& sprite) override;

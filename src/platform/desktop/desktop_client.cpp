@@ -39,15 +39,41 @@ void compose(PixelView display, const PixelRect& area) {
         if (Window* w = findWindow(*it)) copyWindow(display, *w, area, all);
 }
 
+bool holds(const PixelRect& outer, const PixelRect& area) {
+    return area.left >= outer.left && area.top >= outer.top && area.right() <= outer.right() &&
+           area.bottom() <= outer.bottom();
+}
+
 // A shown window whose outer rectangle holds the whole area: compose writes every pixel of it.
 bool covers(const PixelRect& area) {
     for (WindowHandle h : windowOrder()) {
         const Window* w = findWindow(h);
         if (w == nullptr || !w->visible || w->minimized) continue;
+        if (holds(screenOuterRect(*w), area)) return true;
+    }
+    return false;
+}
+
+// The front-most shown window that meets the area holds all of it and none of its shown
+// children lies over any of it: compose would copy that window's pixels there and nothing else.
+bool shownAlone(const PixelRect& area, PixelView* pixels) {
+    for (WindowHandle h : windowOrder()) {
+        Window* w = findWindow(h);
+        if (w == nullptr || !w->visible || w->minimized) continue;
         const PixelRect outer = screenOuterRect(*w);
-        if (area.left >= outer.left && area.top >= outer.top && area.right() <= outer.right() &&
-            area.bottom() <= outer.bottom())
-            return true;
+        if (intersectRects(outer, area).empty()) continue;
+        if (!holds(outer, area)) return false;
+        const PixelRect inClient = intersectRects(screenClientRect(*w), area);
+        if (!inClient.empty()) {
+            for (WindowHandle c : w->children) {
+                const Window* child = findWindow(c);
+                if (child != nullptr && child->visible && !child->minimized &&
+                    !intersectRects(screenOuterRect(*child), inClient).empty())
+                    return false;
+            }
+        }
+        *pixels = subView(w->outerView(), offsetRect(area, -outer.left, -outer.top));
+        return true;
     }
     return false;
 }
@@ -112,6 +138,7 @@ constexpr HostClient kClient{.pointer = queueMouseInput,
                              .busy = isConvertingInput,
                              .compose = compose,
                              .covers = covers,
+                             .shownAlone = shownAlone,
                              .cursor = cursor,
                              .report = report,
                              .stopped = stopped};

@@ -315,6 +315,9 @@ bool showWindow(WindowHandle handle, ShowCommand command) {
             break;
         case ShowCommand::Minimize:
             if (!w->minimized) {
+                // Once all are minimised the host window goes on showing the display as it
+                // is: it must hold what was shown.
+                if (detail::isTopLevel(*w)) settleDisplay();
                 w->minimized = true;
                 w->visible = true;
                 if (detail::active == handle) setActiveWindow(detail::successorOf(handle));

@@ -120,9 +120,24 @@ void keepVoiceRecord(SoundVoice* record) {
     store.freeRecords = record;
 }
 
+// Sample frames the mixer renders per pass. On a device that is heard, 1024 (23 ms at 44.1 kHz):
+// an effect starts within that of being asked for. The silent dummy driver has nobody to hear
+// it, and its thread only sleeps a pass's length between passes: there a long pass (186 ms)
+// wakes it 5 times a second instead of 43, each wake costing more than the mixing itself, while
+// the voices' timing, which is ours (the platform clock), stays the same.
+constexpr int kHeardBufferFrames = 1024;
+constexpr int kSilentBufferFrames = 8192;
+
+// Whether the audio subsystem runs on the driver that sounds nothing.
+bool onSilentDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver == nullptr || std::strcmp(driver, "dummy") == 0;
+}
+
 bool startDriver() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    const int frames = onSilentDriver() ? kSilentBufferFrames : kHeardBufferFrames;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, frames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -144,8 +159,7 @@ bool startDevice() {
     static const bool decoders = (Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3), true);
     (void)decoders;
     Mix_QuerySpec(&device.frequency, &device.format, &device.channels);
-    const char* driver = SDL_GetCurrentAudioDriver();
-    device.silent = driver == nullptr || std::strcmp(driver, "dummy") == 0;
+    device.silent = onSilentDriver();
     Mix_AllocateChannels(16);
     device.channelUsed.assign(16, false);
     device.open = true;

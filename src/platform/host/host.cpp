@@ -37,7 +37,10 @@ namespace {
 
 constexpr int kLargestDisplaySide = 4096;
 constexpr Pixel kDesktop = makePixel(0x00, 0x80, 0x80);  // the backdrop: the Windows 95 teal
-constexpr std::size_t kMostAreas = 24;
+// Changed areas kept apart in one present; past them, one rectangle around them all. A frame of
+// the game's busiest boards changes about 30 small areas far apart (its animated tiles, the
+// piece): merged, they would be most of the board, composed and copied for nothing.
+constexpr std::size_t kMostAreas = 64;
 
 struct Host {
     bool running = false;
@@ -52,7 +55,10 @@ struct Host {
 
     std::vector<PixelRect> changed;    // display areas to compose and present
     std::vector<PixelRect> presented;  // what the last present showed
-    bool wholeWindow = true;           // the host window needs clearing (bars included)
+    // Display areas the host window was shown straight from one window's pixels (the client's
+    // shownAlone) and not composed since: composed when the display is read.
+    std::vector<PixelRect> stale;
+    bool wholeWindow = true;  // the host window needs clearing (bars included)
 
     int scale = 1;
     // On a screen smaller than the display: the display shown shrunk by `zoom` (< 1) to fit.
@@ -99,6 +105,29 @@ PixelView displayView() {
 
 // --- The virtual display and its composition ------------------------------------------------
 
+// Adds `area` (cut to the display) to a list of display areas: nothing when one of them holds it
+// already, those it holds go; past kMostAreas pieces one rectangle around them all.
+void addArea(std::vector<PixelRect>& areas, const PixelRect& area) {
+    PixelRect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
+    if (r.empty()) return;
+    for (PixelRect& c : areas) {
+        if (sameRect(intersectRects(c, r), r)) return;  // already covered
+    }
+    areas.erase(
+        std::remove_if(areas.begin(), areas.end(),
+                       [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
+        areas.end());
+    if (areas.size() >= kMostAreas) {
+        // Too many pieces: one rectangle around them all costs less than the bookkeeping.
+        PixelRect all = r;
+        for (const PixelRect& c : areas) all = unionRects(all, c);
+        areas.clear();
+        areas.push_back(all);
+        return;
+    }
+    areas.push_back(r);
+}
+
 void composeArea(const PixelRect& area) {
     PixelView v = displayView();
     PixelRect r = intersectRects(area, makeRect(0, 0, v.width, v.height));
@@ -113,6 +142,12 @@ void composeArea(const PixelRect& area) {
 void markAll() {
     host.changed.clear();
     host.changed.push_back(makeRect(0, 0, host.width, host.height));
+}
+
+// The display up to date where the host window was shown straight from a window.
+void composeStale() {
+    for (const PixelRect& r : host.stale) composeArea(r);
+    host.stale.clear();
 }
 
 // --- Presenting in the host window ----------------------------------------------------------
@@ -225,8 +260,15 @@ void widenRow(Pixel* out, const Pixel* from, int count, int s, Pixel alpha) {
     }
 }
 
-// Copies one display area into the window surface, scaled. Answers the surface rectangle.
-SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
+bool isDirectFormat(const SDL_Surface* surface) {
+    return surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+           surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+}
+
+// Copies one display area into the window surface, scaled, from `pixels`: a view of exactly
+// that area (the display's, or those of the one window that alone shows it). Answers the
+// surface rectangle. Shrunk, the display is read (around the area too).
+SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area, const PixelView& pixels) {
     if (host.shrunk) return showShrunkArea(surface, area);
     int s = host.scale;
     SDL_Rect target{host.offsetX + area.left * s, host.offsetY + area.top * s, area.width * s,
@@ -234,9 +276,7 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
     SDL_Rect clip{0, 0, surface->w, surface->h};
     SDL_Rect visible;
     if (!SDL_IntersectRect(&target, &clip, &visible)) return SDL_Rect{0, 0, 0, 0};
-    bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
-                  surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
-    if (direct) {
+    if (isDirectFormat(surface)) {
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
         // Without an alpha channel the display's unused top byte is copied as it is; with one it
         // is made opaque.
@@ -252,27 +292,28 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
         const int lastY = (visible.y + visible.h - 1 - host.offsetY) / s;
         const std::size_t rowBytes = static_cast<std::size_t>(visible.w) * sizeof(Pixel);
         for (int dy = firstY; dy <= lastY; ++dy) {
-            const Pixel* from = displayView().row(dy);
+            // The row's pixels from the first one shown on.
+            const Pixel* from = pixels.row(dy - area.top) + (firstX - area.left);
             const int top = std::max(visible.y, host.offsetY + dy * s);
             const int bottom = std::min(visible.y + visible.h, host.offsetY + (dy + 1) * s);
             Pixel* to = surfaceRow(top) + visible.x;
             if (s == 1 && alpha == 0) {
-                std::memcpy(to, from + firstX, rowBytes);
+                std::memcpy(to, from, rowBytes);
             } else if (s == 1) {
-                for (int x = 0; x < visible.w; ++x) to[x] = from[firstX + x] | alpha;
+                for (int x = 0; x < visible.w; ++x) to[x] = from[x] | alpha;
             } else {
                 // The row is widened once; its other copies are whole-row copies of it. The
                 // clip may cut the first and the last display pixel; the ones between are whole.
                 Pixel* out = to;
                 const int right = visible.x + visible.w;
                 const int firstEnd = std::min(right, host.offsetX + (firstX + 1) * s);
-                for (int n = visible.x; n < firstEnd; ++n) *out++ = from[firstX] | alpha;
+                for (int n = visible.x; n < firstEnd; ++n) *out++ = from[0] | alpha;
                 if (lastX > firstX) {
                     const int whole = lastX - firstX - 1;
-                    widenRow(out, from + firstX + 1, whole, s, alpha);
+                    widenRow(out, from + 1, whole, s, alpha);
                     out += static_cast<long>(whole) * s;
                     for (int n = host.offsetX + lastX * s; n < right; ++n)
-                        *out++ = from[lastX] | alpha;
+                        *out++ = from[lastX - firstX] | alpha;
                 }
             }
             for (int sy = top + 1; sy < bottom; ++sy)
@@ -280,18 +321,39 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area) {
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     } else {
-        // Another surface format: let SDL convert (and scale) from a view of the display.
+        // Another surface format: let SDL convert (and scale) from a view of the pixels.
         SDL_Surface* view =
-            SDL_CreateRGBSurfaceWithFormatFrom(host.display.data(), host.width, host.height, 32,
-                                               host.width * 4, SDL_PIXELFORMAT_RGB888);
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.width, pixels.height, 32,
+                                               pixels.stride * 4, SDL_PIXELFORMAT_RGB888);
         if (view != nullptr) {
-            SDL_Rect from{area.left, area.top, area.width, area.height};
+            SDL_Rect from{0, 0, pixels.width, pixels.height};
             SDL_Rect to = target;
             SDL_BlitScaled(view, &from, surface, &to);
             SDL_FreeSurface(view);
         }
     }
     return visible;
+}
+
+// The pixels a present shows `area` from: where one window alone shows all of it and the host
+// copies pixels as they are (not shrunk), that window's, leaving the display stale there;
+// otherwise the display, composed over the area.
+PixelView presentedPixels(const SDL_Surface* surface, const PixelRect& area) {
+    PixelView pixels;
+    if (!host.shrunk && isDirectFormat(surface) && client != nullptr &&
+        client->shownAlone != nullptr && client->shownAlone(area, &pixels) &&
+        pixels.width == area.width && pixels.height == area.height) {
+        addArea(host.stale, area);
+        return pixels;
+    }
+    composeArea(area);
+    return subView(displayView(), area);
+}
+
+// The whole display into the window surface, as the display holds it.
+void showDisplay(SDL_Surface* surface) {
+    const PixelRect all = makeRect(0, 0, host.width, host.height);
+    showArea(surface, all, displayView());
 }
 
 void clearWindowSurface(SDL_Surface* surface) {
@@ -629,6 +691,7 @@ bool backendChangeMode(int width, int height, int depth) {
     host.depth = depth;
     host.display.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                         kDesktop);
+    host.stale.clear();
     if (host.window != nullptr) {
         setMinimumWindowSize();
         // The window takes the new display's size as a window made for it would get
@@ -873,25 +936,12 @@ void setHostClient(const HostClient* client) {
 
 void markDisplayChanged(const PixelRect& area) {
     if (!host.running) return;
-    PixelRect r = intersectRects(area, makeRect(0, 0, host.width, host.height));
-    if (r.empty()) return;
-    auto& changed = host.changed;
-    for (PixelRect& c : changed) {
-        if (sameRect(intersectRects(c, r), r)) return;  // already covered
-    }
-    changed.erase(
-        std::remove_if(changed.begin(), changed.end(),
-                       [&](const PixelRect& c) { return sameRect(intersectRects(c, r), c); }),
-        changed.end());
-    if (changed.size() >= detail::kMostAreas) {
-        // Too many pieces: one rectangle around them all costs less than the bookkeeping.
-        PixelRect all = r;
-        for (const PixelRect& c : changed) all = unionRects(all, c);
-        changed.clear();
-        changed.push_back(all);
-        return;
-    }
-    changed.push_back(r);
+    detail::addArea(host.changed, area);
+}
+
+void settleDisplay() {
+    if (!host.running || host.minimized) return;
+    detail::composeStale();
 }
 
 bool hostHasFocus() {
@@ -907,6 +957,7 @@ void startHost(const char* applicationName) {
     host.display.assign(static_cast<std::size_t>(host.width) * host.height, detail::kDesktop);
     host.changed.clear();
     host.presented.clear();
+    host.stale.clear();
     host.focused = true;
     host.running = true;
     // Interrupt and terminate signals keep their usual effect instead of becoming quit events
@@ -1095,7 +1146,7 @@ void presentDisplay() {
         if (host.wholeWindow && host.window != nullptr) {
             if (SDL_Surface* surface = SDL_GetWindowSurface(host.window)) {
                 detail::clearWindowSurface(surface);
-                detail::showArea(surface, makeRect(0, 0, host.width, host.height));
+                detail::showDisplay(surface);
                 SDL_UpdateWindowSurface(host.window);
             }
         }
@@ -1103,18 +1154,18 @@ void presentDisplay() {
         return;
     }
     if (host.changed.empty() && !host.wholeWindow) return;
-    for (const PixelRect& r : host.changed) detail::composeArea(r);
     host.presented.swap(host.changed);
     host.changed.clear();
-    if (host.window == nullptr) {
-        host.wholeWindow = false;
+    SDL_Surface* surface = host.window != nullptr ? SDL_GetWindowSurface(host.window) : nullptr;
+    if (surface == nullptr) {
+        for (const PixelRect& r : host.presented) detail::composeArea(r);
+        host.wholeWindow = host.wholeWindow && host.window != nullptr;
         return;
     }
-    SDL_Surface* surface = SDL_GetWindowSurface(host.window);
-    if (surface == nullptr) return;
     if (host.wholeWindow) {
         detail::clearWindowSurface(surface);
-        for (const PixelRect& r : host.presented) detail::showArea(surface, r);
+        for (const PixelRect& r : host.presented)
+            detail::showArea(surface, r, detail::presentedPixels(surface, r));
         SDL_UpdateWindowSurface(host.window);
         host.wholeWindow = false;
         return;
@@ -1122,7 +1173,7 @@ void presentDisplay() {
     SDL_Rect rects[detail::kMostAreas + 1];
     int count = 0;
     for (const PixelRect& r : host.presented) {
-        SDL_Rect shown = detail::showArea(surface, r);
+        SDL_Rect shown = detail::showArea(surface, r, detail::presentedPixels(surface, r));
         if (shown.w > 0 && shown.h > 0 && count < static_cast<int>(std::size(rects)))
             rects[count++] = shown;
     }
@@ -1133,8 +1184,10 @@ PixelView displayPixels() {
     if (!host.running) return {};
     // Compose without taking the areas from the next present (not while minimised: the
     // display stays as it was shown).
-    if (!host.minimized)
+    if (!host.minimized) {
+        detail::composeStale();
         for (const PixelRect& r : host.changed) detail::composeArea(r);
+    }
     return detail::displayView();
 }
 
@@ -1161,6 +1214,26 @@ PixelView hostWindowPixels() {
     SDL_Surface* surface = host.window != nullptr ? SDL_GetWindowSurface(host.window) : nullptr;
     if (surface == nullptr || surface->format->BytesPerPixel != 4) return {};
     return {static_cast<Pixel*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+int hostPixelsShownWrongly() {
+    const PixelView shown = hostWindowPixels();
+    const PixelView display = displayPixels();
+    if (shown.empty() || display.empty()) return 0;
+    const int s = hostScale();
+    const int left = (shown.width - display.width * s) / 2;
+    const int top = (shown.height - display.height * s) / 2;
+    int wrong = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const int dx = x - left, dy = y - top;
+            const bool inside =
+                dx >= 0 && dy >= 0 && dx < display.width * s && dy < display.height * s;
+            const Pixel expected = inside ? pixelRGB(display.row(dy / s)[dx / s]) : 0;
+            if (pixelRGB(shown.row(y)[x]) != expected) ++wrong;
+        }
+    }
+    return wrong;
 }
 
 void injectKey(int virtualKey, bool down) {

@@ -49,6 +49,10 @@ struct HostClient {
     // Whether `compose` will draw every pixel of `area` (a window lies over all of it): the host
     // then leaves the backdrop out there, so that a frame's changed area is written once.
     bool (*covers)(const PixelRect& area) = nullptr;
+    // When the pixels of one window alone show all of `area` (compose would copy exactly them
+    // there), a view of those pixels over exactly `area`: the host then shows the area straight
+    // from them and composes the display there only when the display is read.
+    bool (*shownAlone)(const PixelRect& area, PixelView* pixels) = nullptr;
     // The shape the pointer shows now; `steering` while the hidden pointer moves relatively.
     PointerCursor (*cursor)(bool steering) = nullptr;
     // Shows a report to the player while a real display is there (report.h's presenter).
@@ -62,6 +66,11 @@ void setHostClient(const HostClient* client);
 // The display areas (display coordinates) that changed: the next present composes and shows them.
 // Nothing happens while the host is not running.
 void markDisplayChanged(const PixelRect& area);
+// Composes the display where the host window was last shown straight from a window's pixels,
+// so that the display holds what the host window shows: for the client to call before it takes
+// windows off the display in a way the host window goes on showing as it was (minimising all
+// of them). Nothing while the host is minimised.
+void settleDisplay();
 // Whether the host window has the keyboard focus (true when headless).
 bool hostHasFocus();
 

@@ -20,6 +20,10 @@ void resizeHostWindow(int width, int height);
 PixelView hostWindowPixels();
 // The whole-number scale at which the host window shows the display now.
 int hostScale();
+// How many pixels of the host window differ from what they must show: the display pixel under
+// them (as the display reads now, composed) at the whole-number scale, centred, or the black
+// of the bars around it. 0 when every pixel is right (and without a window).
+int hostPixelsShownWrongly();
 
 // How many times the sound device has really been opened in this process: its lifetime.
 int soundDeviceOpenings();
