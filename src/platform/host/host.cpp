@@ -958,6 +958,10 @@ void startHost(const char* applicationName) {
     host.changed.clear();
     host.presented.clear();
     host.stale.clear();
+    // Room for as many areas as the lists ever hold: a frame's present allocates nothing.
+    host.changed.reserve(detail::kMostAreas);
+    host.presented.reserve(detail::kMostAreas);
+    host.stale.reserve(detail::kMostAreas);
     host.focused = true;
     host.running = true;
     // Interrupt and terminate signals keep their usual effect instead of becoming quit events
