@@ -81,24 +81,44 @@ printf '\x00\x37' >"$work/game/Data/LEVL.DAT"
 cp "$work/game/Data/LEVL.DAT" "$work/xdg/kolbi/LEVL.DAT"
 
 export SDL_AUDIODRIVER=dummy
-start_ns=$(date +%s%N)
+shots="$build/bench-shots"
+mkdir -p "$shots"
+
+# Start-up, warm (the program and its Data in the page cache: two runs before the five that
+# count, medians): from the start of the process to its window being mapped, and to the About
+# box it opens at start-up being drawn, with the processor time it had taken by then.
+# bench/startup_watch reads both from the X server (the window's map, the DAMAGE reports of what
+# is drawn into it); the About box is drawn once its caption bar's blue shows at 320,70.
+if [ -x "$build/bench/startup_watch" ]; then
+    runs=()
+    for ((i = 0; i < 7; i++)); do
+        line=$(cd "$work/game" && DISPLAY=":$game_x" XDG_DATA_HOME="$work/xdg" HOME="$work" \
+            "$build/bench/startup_watch" --until 320,70,000080 --shot "$work/startup.ppm" ./kolbi \
+            2>>"$work/startup.log")
+        [ "$i" -ge 2 ] && [ -n "$line" ] && runs+=("$line")
+    done
+    if [ "${#runs[@]}" -gt 0 ]; then
+        startup_median() { printf '%s\n' "${runs[@]}" | awk -v c="$1" '{print $c}' | median; }
+        startup_mapped=$(startup_median 1)
+        startup_about=$(startup_median 3)
+        startup_cpu=$(startup_median 4)
+        command -v convert >/dev/null &&
+            convert "$work/startup.ppm" "$shots/About-box-at-start-up-drawn.png" 2>/dev/null
+    fi
+fi
+
 (cd "$work/game" && DISPLAY=":$game_x" XDG_DATA_HOME="$work/xdg" HOME="$work" exec ./kolbi) \
     >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 window=$(DISPLAY=":$game_x" xdotool search --sync --onlyvisible --name Kolbi | head -1)
-window_ns=$(date +%s%N)
-startup_ms=$(((window_ns - start_ns) / 1000000))
 sleep 3
-startup_cpu_ms=$(($(cpu_ns "$game") / 1000000))
 
 gx() { DISPLAY=":$game_x" xdotool "$@"; }
 click() { gx mousemove --window "$window" "$1" "$2" click 1; sleep 0.7; }
 
 # One state: the game's CPU and the 90-frames reference's, measured in the same windows.
 declare -A game_cpu main_cpu reference_cpu
-shots="$build/bench-shots"
-mkdir -p "$shots"
 measure() {
     local name=$1 g=() m=() r=() i ref
     for ((i = 0; i < rounds; i++)); do
@@ -280,8 +300,9 @@ if [ -n "${pad_cpu:-}" ]; then
     printf '| %-36s | %12s %% | %14s |\n' "  with SDL reading the pads itself" "$sdl_pad_cpu" ""
     printf '| %-36s | %5s / %5s ms | %14s |\n' "pad press seen, idle: median / max" "$press_median" "$press_max" "$presses presses"
 fi
-printf '| %-36s | %11s ms | %14s |\n' "start-up to the window" "$startup_ms" ""
-printf '| %-36s | %11s ms | %14s |\n' "CPU time of the start-up" "$startup_cpu_ms" ""
+printf '| %-36s | %11s ms | %14s |\n' "start-up to the window shown, warm" "${startup_mapped:--}" ""
+printf '| %-36s | %11s ms | %14s |\n' "start-up to the About box drawn" "${startup_about:--}" ""
+printf '| %-36s | %11s ms | %14s |\n' "CPU time of the start-up" "${startup_cpu:--}" ""
 printf '| %-36s | %11s MB | %14s |\n' "peak memory, the states above" "$(echo "scale=1; $peak_kb / 1024" | bc)" ""
 if [ -n "${game_peak_kb:-}" ]; then
     mb() { echo "scale=1; $1 / 1024" | bc; }

@@ -47,8 +47,7 @@ void KolbiEditApplication::doStartup() {
     window->open();
     setMainWindow(window);
     if (!startFile.empty()) window->startWith(startFile);
-    while (doOneEvent()) {
-    }
+    doPendingEvents();
 }
 
 void KolbiEditApplication::doAboutItem() {

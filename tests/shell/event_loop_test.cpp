@@ -540,6 +540,35 @@ TEST_F(ShellTest, APressInAWindowThatIsNotTheFrameworksEndsTheProgram) {
                 "error box: ZApplication::translateMouseDownCode\\(\\): WM_LBUTTONDOWN - W=NULL");
 }
 
+// Under the real clock a pass that finds nothing waits for input, up to a second, when nothing
+// is due. Taking what is pending is not such a pass: the start-up's passes, flushUpdates and
+// flushInput go on at once once they have taken it (they ran a second or more each).
+TEST_F(ShellTest, TakingWhatIsPendingDoesNotWaitForInput) {
+    runApplication([] {
+        RecordingWindow* doc = openWindow("doc");
+        pumpEvents();
+        platform::useRealClock();
+        const std::pair<const char*, void (ZApplication::*)()> takes[] = {
+            {"doPendingEvents", &ZApplication::doPendingEvents},
+            {"flushUpdates", &ZApplication::flushUpdates},
+            {"flushInput", &ZApplication::flushInput},
+        };
+        for (const auto& [name, take] : takes) {
+            const int paints = doc->paints;
+            doc->invalidate(ZRectangle(0, 0, 50, 50));
+            platform::injectKeyStroke('K', "k");
+            const std::uint32_t start = platform::clockMilliseconds();
+            (gApplication->*take)();
+            EXPECT_LT(platform::clockMilliseconds() - start, 500u) << name << " waited for input";
+            if (take != &ZApplication::flushInput) {
+                EXPECT_EQ(doc->paints, paints + 1) << name;
+            }
+            gApplication->doPendingEvents();
+        }
+        platform::useSimulatedClock(1000);
+    });
+}
+
 TEST_F(ShellTest, FlushUpdatesPaintsAndLeavesOtherInputWaiting) {
     runApplication([] {
         RecordingWindow* doc = openWindow("doc");

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string quoted(const std::string& s) {
+std::string shellQuoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
         if (c == '\'') {
@@ -40,7 +40,7 @@ bool havePdfTools() {
 }
 
 std::string pdfText(const std::string& path) {
-    return run("pdftotext -layout " + quoted(path) + " - 2>/dev/null");
+    return run("pdftotext -layout " + shellQuoted(path) + " - 2>/dev/null");
 }
 
 std::vector<std::string> pdfTextLines(const std::string& path) {
@@ -56,7 +56,7 @@ std::vector<std::string> pdfTextLines(const std::string& path) {
 
 PdfInfo pdfInfo(const std::string& path) {
     PdfInfo info;
-    std::istringstream in(run("pdfinfo " + quoted(path) + " 2>/dev/null"));
+    std::istringstream in(run("pdfinfo " + shellQuoted(path) + " 2>/dev/null"));
     std::string line;
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
@@ -76,7 +76,7 @@ PdfRaster renderPdfPage(const std::string& path, int page, int dotsPerInch) {
     PdfRaster raster;
     const std::string p = std::to_string(page);
     const std::string data = run("pdftoppm -r " + std::to_string(dotsPerInch) + " -f " + p +
-                                 " -l " + p + " -singlefile " + quoted(path) + " 2>/dev/null");
+                                 " -l " + p + " -singlefile " + shellQuoted(path) + " 2>/dev/null");
     // Binary PPM: "P6", width, height, maximum value, one whitespace, then the samples.
     std::istringstream in(data);
     std::string magic;
@@ -102,7 +102,7 @@ bool renderPdfPageToPng(const std::string& path, int page, int dotsPerInch,
         root.resize(root.size() - 4);
     const std::string p = std::to_string(page);
     const std::string command = "pdftoppm -png -r " + std::to_string(dotsPerInch) + " -f " + p +
-                                " -l " + p + " -singlefile " + quoted(path) + " " + quoted(root) +
-                                " 2>/dev/null";
+                                " -l " + p + " -singlefile " + shellQuoted(path) + " " +
+                                shellQuoted(root) + " 2>/dev/null";
     return std::system(command.c_str()) == 0 && std::ifstream(pngPath).good();
 }

@@ -377,9 +377,24 @@ bool ZApplication::doOneEvent() {
     return true;
 }
 
+void ZApplication::doPendingEvents() {
+    do {
+        platform::wakeWithin(0);
+    } while (doOneEvent());
+}
+
+namespace {
+// A take that finds nothing pauses, and a pause waits for input (up to a second) when nothing
+// is due. Taking what is pending must not wait: the program goes on at once after it.
+bool takePending(platform::Message* m, std::uint32_t first, std::uint32_t last) {
+    platform::wakeWithin(0);
+    return platform::takeMessage(m, 0, first, last);
+}
+}  // namespace
+
 void ZApplication::flushUpdates() {
     platform::Message m;
-    while (platform::takeMessage(&m, 0, msg::Paint, msg::Paint)) {
+    while (takePending(&m, msg::Paint, msg::Paint)) {
         currentMessage = m;
         currentKind = UpdateEvent;
         updateWindow();
@@ -388,8 +403,8 @@ void ZApplication::flushUpdates() {
 
 void ZApplication::flushInput() {
     platform::Message m;
-    while (platform::takeMessage(&m, 0, msg::MouseFirst, msg::MouseLast)) classify(m);
-    while (platform::takeMessage(&m, 0, msg::KeyFirst, msg::KeyLast)) classify(m);
+    while (takePending(&m, msg::MouseFirst, msg::MouseLast)) classify(m);
+    while (takePending(&m, msg::KeyFirst, msg::KeyLast)) classify(m);
 }
 
 void ZApplication::updateWindow() {

@@ -64,6 +64,9 @@ class ZApplication : public ZThing {
     void quit();
     // One pass: a message handled, or the idle pass. Answers whether a message was taken.
     bool doOneEvent();
+    // Passes until one finds no message (what opening the windows posted, their first paints).
+    // The last pass does not wait for input: the caller goes on at once.
+    void doPendingEvents();
     // Handles every pending paint message now.
     void flushUpdates();
     // Drops every pending click and key press (what the platform itself handles still reaches

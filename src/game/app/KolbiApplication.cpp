@@ -82,8 +82,7 @@ void KolbiApplication::doStartup() {
     if (fullScreen) setMainWindow(gameWindow);
 
     // The windows' activation and first paints.
-    while (doOneEvent()) {
-    }
+    doPendingEvents();
 
     if (tapeToReplay != nullptr) {
         // Straight into the tape's level: no title, no About box, no input but the tape's.
