@@ -21,6 +21,7 @@
 #include "host.h"
 #include "host_testing.h"
 #include "memory_blocks.h"
+#include "menus.h"
 #include "rect.h"
 #include "shell_fixture.h"
 
@@ -561,6 +562,54 @@ TEST_F(SpriteWindowTest, TheSceneShowsRightAroundAndUnderAnotherWindow) {
         EXPECT_EQ(wrongPixels(), 0) << "after the dialog went";
         EXPECT_EQ(platform::hostPixelsShownWrongly(), 0) << "after the dialog went";
         platform::resizeHostWindow(640, 480);
+    });
+}
+
+// The game's window opens with a menu bar and hides it while a level is played: the frames draw
+// into pixels of the composition's own while the bar takes part of the window, and straight
+// into the window's pixels once they have the scene's size again; each way the scene is whole
+// after every frame.
+TEST_F(SpriteWindowTest, FramesFollowTheWindowsPixelsAsAMenuBarComesAndGoes) {
+    onOpenWindow([&] {
+        ZSprite* piece = spriteOf(40, 150, frameOf(32, blue, 5));
+        ZSprite* cell = spriteOf(200, 300, frameOf(32, red));
+        cell->addFrame(frameOf(32, green));
+        cell->setFramePeriod(1);
+        window->addBackSprite(cell);
+        addLayerOf({piece});
+        window->redrawAll();
+        EXPECT_TRUE(window->getComposition().isView());
+
+        const platform::MenuHandle bar = platform::createMenuBar();
+        ASSERT_NE(bar, 0u);
+        ASSERT_TRUE(platform::appendMenuItem(bar, 1, "&File"));
+        const ZRectangle all(0, 0, 640, 480);
+        ZBitMap scene;
+        scene.create(ZSize(640, 480));
+        const auto sceneNow = [&]() -> const platform::PixelView& {
+            window->getBackground().copyTo(scene, all, all);
+            if (piece->isActive()) piece->draw(scene);
+            return scene.getImagePixels();
+        };
+        for (const bool barShown : {true, false, true, false}) {
+            ASSERT_TRUE(platform::setWindowMenu(window->getNativeWindow(), barShown ? bar : 0));
+            pumpEvents();
+            for (int step = 0; step < 8; ++step) {
+                piece->moveTo(40 + 17 * step, 150 + 3 * step);
+                frame();
+                platform::presentDisplay();
+                ASSERT_EQ(window->getComposition().isView(), !barShown) << "step " << step;
+                ASSERT_EQ(firstDifference(window->getComposition().getImagePixels(), sceneNow()),
+                          "")
+                    << (barShown ? "with" : "without") << " the bar, step " << step;
+                if (!barShown) {
+                    ASSERT_EQ(firstDifference(platform::displayPixels(), sceneNow()), "")
+                        << "display without the bar, step " << step;
+                }
+            }
+        }
+        platform::setWindowMenu(window->getNativeWindow(), 0);
+        platform::destroyMenu(bar);
     });
 }
 

@@ -383,13 +383,38 @@ void ZSpriteWindow::copyToWindow(const ZRectangle& rect) {
 }
 
 void ZSpriteWindow::followWindowPixels() {
-    if (!composition.isView()) return;
+    if (!composition.hasImage()) return;
     prepareDrawing();
     const platform::DrawingContext* context = getDeviceContext();
     if (context == nullptr) return;
     const platform::PixelView& now = context->pixels();
-    const platform::PixelView& shown = composition.getImagePixels();
-    if (now.pixels != shown.pixels || now.width != shown.width || now.height != shown.height ||
-        now.stride != shown.stride)
-        composition.attach(now);
+    const ZRectangle& size = composition.getBounds();
+    const bool fits = now.width == size.getWidth() && now.height == size.getHeight();
+    if (composition.isView()) {
+        if (fits) {
+            const platform::PixelView& shown = composition.getImagePixels();
+            if (now.pixels != shown.pixels || now.stride != shown.stride) composition.attach(now);
+            return;
+        }
+        // The window's pixels no longer have the scene's size (a menu bar took part of the
+        // window). The old ones may be gone already: the composition takes pixels of its own,
+        // made afresh from the background and the shown layer sprites.
+        composition.create(ZSize(size.getWidth(), size.getHeight()));
+        background.copyTo(composition, size, size);
+        for (std::int32_t l = 0; l < layers.getCount(); ++l) {
+            ZSpriteLayer* layer = layerAt(layers, l);
+            for (std::int32_t i = 0; i < layer->getCount(); ++i)
+                if (layer->getAt(i)->isActive()) layer->getAt(i)->draw(composition);
+        }
+        return;
+    }
+    if (!fits) return;
+    // The window's pixels have the scene's size now (the window opened with a menu bar that has
+    // gone, as the game's does while a level is played): they take what the composition holds
+    // and become it, so that frames are drawn once again.
+    ZBitMap windowPixels;
+    windowPixels.attach(now);
+    composition.copyTo(windowPixels, size, size);
+    composition.attach(now);
+    copyToWindow(size);  // the display hears of the whole scene once
 }

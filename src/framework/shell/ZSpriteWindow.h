@@ -90,7 +90,9 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     // `rect` of the composition to the display: announced, or copied to the window (which
     // announces the copy) while the composition has pixels of its own.
     void copyToWindow(const ZRectangle& rect);
-    // The composition over the window's pixels again if the platform moved them (a resize).
+    // The composition over the window's pixels whenever they have its size (again after the
+    // platform moved them, or once a menu bar gone from the window gave them that size), and
+    // pixels of its own while they have another size.
     void followWindowPixels();
 
     // A watched background sprite needs frames: listed among the awake ones, in order.
