@@ -90,6 +90,18 @@ class SpriteWindowTest : public ShellTest {
         window->addLayer(layer);
         return layer;
     }
+    // A background cell that changes its frame at every frame and a masked piece in a layer
+    // above, shown by a redraw; answers the piece.
+    ZSprite* addBlinkingCellAndPiece() {
+        ZSprite* piece = spriteOf(40, 150, frameOf(32, blue, 5));
+        ZSprite* cell = spriteOf(200, 300, frameOf(32, red));
+        cell->addFrame(frameOf(32, green));
+        cell->setFramePeriod(1);
+        window->addBackSprite(cell);
+        addLayerOf({piece});
+        window->redrawAll();
+        return piece;
+    }
     // One frame step once the frame interval has passed.
     void frame() {
         platform::advanceSimulatedClock(11);
@@ -492,13 +504,7 @@ TEST_F(SpriteWindowTest, EveryFrameShowsTheWholeSceneComposedAfresh) {
 // window goes away the scene shows again.
 TEST_F(SpriteWindowTest, TheSceneShowsRightAroundAndUnderAnotherWindow) {
     onOpenWindow([&] {
-        ZSprite* piece = spriteOf(40, 150, frameOf(32, blue, 5));
-        ZSprite* cell = spriteOf(200, 300, frameOf(32, red));
-        cell->addFrame(frameOf(32, green));
-        cell->setFramePeriod(1);
-        window->addBackSprite(cell);
-        addLayerOf({piece});
-        window->redrawAll();
+        ZSprite* piece = addBlinkingCellAndPiece();
 
         platform::WindowDescription d;
         d.title = "Dialog";
@@ -571,13 +577,7 @@ TEST_F(SpriteWindowTest, TheSceneShowsRightAroundAndUnderAnotherWindow) {
 // after every frame.
 TEST_F(SpriteWindowTest, FramesFollowTheWindowsPixelsAsAMenuBarComesAndGoes) {
     onOpenWindow([&] {
-        ZSprite* piece = spriteOf(40, 150, frameOf(32, blue, 5));
-        ZSprite* cell = spriteOf(200, 300, frameOf(32, red));
-        cell->addFrame(frameOf(32, green));
-        cell->setFramePeriod(1);
-        window->addBackSprite(cell);
-        addLayerOf({piece});
-        window->redrawAll();
+        ZSprite* piece = addBlinkingCellAndPiece();
         EXPECT_TRUE(window->getComposition().isView());
 
         const platform::MenuHandle bar = platform::createMenuBar();
