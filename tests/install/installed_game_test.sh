@@ -11,6 +11,7 @@
 #
 # installed_game_test.sh BUILD-FOLDER VERSION
 set -euo pipefail
+source "$(dirname "$0")/../xserver/about_box.sh"
 
 build=$1
 version=$2
@@ -120,27 +121,15 @@ xdotool search --sync --onlyvisible --name '^Kolbi!$' >/dev/null 2>&1 &
 search=$!
 ( sleep 30; kill $search 2>/dev/null ) &
 wait $search || fail "no game window: $(cat "$work/game.log")"
-# The share of the screen in the active caption's navy: above 0 while the About box is up.
-caption_share() {
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -fuzz 3% -fill black +opaque "rgb(0,0,128)" -fill white \
-    -opaque "rgb(0,0,128)" -format '%[fx:mean]' info:
-}
-about_up=0
-for _ in $(seq 60); do
-  awk "BEGIN { exit !($(caption_share) > 0.001) }" && { about_up=1; break; }
-  sleep 0.5
-done
-[ "$about_up" -eq 1 ] || fail "the About box did not open: $(cat "$work/game.log")"
+grab_screen() { import -window root "$work/screen.png"; }
+wait_for_about_box up "$work/screen.png" grab_screen ||
+  fail "the About box did not open: $(cat "$work/game.log")"
 # The title and the About box came from the read-only data: the screen is not black.
 import -window root "$work/title.png"
 bright=$(convert "$work/title.png" -colorspace Gray -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($bright > 0.05) }" || fail "the title is black ($bright)"
 xdotool key Return        # the About box's OK
-for _ in $(seq 20); do
-  awk "BEGIN { exit !($(caption_share) == 0) }" && break
-  sleep 0.5
-done
+wait_for_about_box closed "$work/screen.png" grab_screen || true
 xdotool key --delay 300 F10 Down Right Return   # File, Enter World, Metallic: level 1
 sleep 2
 xdotool keydown Right     # level 1 is a straight run to the exit

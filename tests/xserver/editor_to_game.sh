@@ -13,6 +13,7 @@ data=$(realpath "$3")
 shots=$4
 
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/about_box.sh"
 need_tools Xvfb xdotool import convert
 
 running=""
@@ -116,23 +117,10 @@ start "$work/bin/kolbi"
 window=$(find_window '^Kolbi!$')
 [ -n "$window" ] || fail "no window of the game appeared"
 xdotool mousemove --window "$window" 620 470
-# The share of the window in the active caption's navy: above 0 while the About box is up.
-caption_share() {
-  import -window "$window" "$work/screen.png" 2>/dev/null
-  convert "$work/screen.png" -fuzz 3% -fill black +opaque "rgb(0,0,128)" -fill white \
-    -opaque "rgb(0,0,128)" -format '%[fx:mean]' info:
-}
-about_up=0
-for _ in $(seq 60); do
-  awk "BEGIN { exit !($(caption_share) > 0.001) }" && { about_up=1; break; }
-  sleep 0.5
-done
-[ "$about_up" -eq 1 ] || fail "the game's About box did not open"
+grab_game() { import -window "$window" "$work/screen.png" 2>/dev/null; }
+wait_for_about_box up "$work/screen.png" grab_game || fail "the game's About box did not open"
 xdotool key Return   # the About box's OK
-for _ in $(seq 20); do
-  awk "BEGIN { exit !($(caption_share) == 0) }" && break
-  sleep 0.5
-done
+wait_for_about_box closed "$work/screen.png" grab_game
 # File, Enter World, then up from the first world to the last item: My Levels.
 xdotool key --delay 300 F10 Down Right Up Return
 sleep 2

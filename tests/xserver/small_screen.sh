@@ -10,6 +10,7 @@ program=$(realpath "$1")
 data=$(realpath "$2")
 
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/about_box.sh"
 need_tools Xvfb xdotool import convert compare
 game=""
 fail() {
@@ -52,27 +53,12 @@ changed() { # first second x y w h
 # The display's point X,Y (640 x 480) where the shrunk window shows it.
 at() { echo $(($1 * w / 640)) $(($2 * h / 480)); }
 
-# The About box is shown (its active caption's navy), and Enter closes it.
-caption_share() {
-  grab "$1"
-  convert "$work/$1.png" -fuzz 3% -fill black +opaque "rgb(0,0,128)" -fill white \
-    -opaque "rgb(0,0,128)" -format '%[fx:mean]' info:
-}
-about_up=0
-for _ in $(seq 60); do
-  awk "BEGIN { exit !($(caption_share about) > 0.001) }" && { about_up=1; break; }
-  sleep 0.5
-done
-[ "$about_up" -eq 1 ] || fail "the About box did not open"
+# The About box is shown, and Enter closes it.
+wait_for_about_box up "$work/about.png" grab about || fail "the About box did not open"
 bright=$(convert "$work/about.png" -colorspace Gray -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($bright > 0.05) }" || fail "the title is black ($bright)"
 xdotool key Return
-closed=0
-for _ in $(seq 20); do
-  awk "BEGIN { exit !($(caption_share title) == 0) }" && { closed=1; break; }
-  sleep 0.5
-done
-[ "$closed" -eq 1 ] || fail "Enter did not close the About box"
+wait_for_about_box closed "$work/title.png" grab title || fail "Enter did not close the About box"
 sleep 0.5
 grab title
 
