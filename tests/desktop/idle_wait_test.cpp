@@ -1,9 +1,12 @@
 // Idle pauses under the real clock: a pass with nothing due blocks until the host delivers an
 // event; one that was told when work is due wakes then; with a pad connected, a press of it ends
-// the wait too.
+// the wait too. The same tests run on an X server as well (tests/xserver/idle_wait_on_x.sh),
+// where the host sleeps on its connection to the server.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "clock.h"
@@ -53,6 +56,31 @@ TEST_F(IdleWait, APassWithNothingDueBlocksUntilAnEventArrives) {
     EXPECT_LE(passes, 3) << "pauses of a millisecond would take about 100";
     EXPECT_GE(waited, 100u);
     EXPECT_LT(waited, kLongestWait);
+}
+
+// On an X server what the server sends ends a wait at once: here another program moves the
+// pointer into the window and holds a key down there.
+TEST_F(IdleWait, WhatTheWindowSystemSendsEndsAWait) {
+    if (!isHostInteractive()) GTEST_SKIP() << "no window system here";
+    const char* window = "xdotool search --name '^Idle wait$'";
+    const std::uint32_t start = clockMilliseconds();
+    std::thread typist([window] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string press = std::string(window) +
+                                  " mousemove --window %1 20 20 keydown --window %1 Escape "
+                                  ">/dev/null 2>&1";
+        [[maybe_unused]] const int status = std::system(press.c_str());
+    });
+    Message m;
+    while (!isKeyDown(vk::Escape) && clockMilliseconds() - start < 3 * kLongestWait)
+        takeMessage(&m);
+    const std::uint32_t waited = clockMilliseconds() - start;
+    typist.join();
+    [[maybe_unused]] const int status =
+        std::system((std::string(window) + " keyup --window %1 Escape >/dev/null 2>&1").c_str());
+    ASSERT_TRUE(isKeyDown(vk::Escape)) << "the key never came (xdotool missing?)";
+    EXPECT_GE(waited, 100u);
+    EXPECT_LT(waited, kLongestWait) << "the key was seen only when the wait timed out";
 }
 
 TEST_F(IdleWait, APauseWakesAtTheSoonestMomentItWasTold) {

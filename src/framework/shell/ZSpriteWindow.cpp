@@ -242,13 +242,14 @@ void ZSpriteWindow::updateSprites() {
         return;
     }
     // A step may wake, add or remove background sprites: each turn goes on after the sprite
-    // just stepped, wherever the list now has it.
+    // just stepped, wherever the list now has it. Mostly it is still where it was; only then
+    // is the list searched (that search touched several sprites a step, each one cold).
     std::size_t i = 0;
     while (i < awake.size()) {
         ZSprite* sprite = awake[i];
         const std::uint32_t order = sprite->getWatchOrder();
         stepSprite(*sprite, false);
-        i = awakeFrom(order + 1);
+        i = i < awake.size() && awake[i] == sprite ? i + 1 : awakeFrom(order + 1);
     }
 }
 

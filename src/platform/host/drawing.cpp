@@ -442,6 +442,11 @@ void DrawingContext::transfer(int destX, int destY, const PixelView& source, con
         sourceStart < span(target_, destStart) && destStart < span(source, sourceStart);
     for (int j = 0; j < rows; ++j) {
         const int r = backwards ? rows - 1 - j : j;
+        if (j + kRowsFetchedAhead < rows) {
+            const int ahead = backwards ? r - kRowsFetchedAhead : r + kRowsFetchedAhead;
+            fetchRowForWriting(target_.row(static_cast<int>(dst.top) + ahead) + dst.left, count);
+            fetchRowForReading(source.row(static_cast<int>(sy) + ahead) + sx, count);
+        }
         transferRow(target_.row(static_cast<int>(dst.top) + r) + dst.left,
                     source.row(static_cast<int>(sy) + r) + sx, count, op, backwards, overlapping);
     }
@@ -501,9 +506,16 @@ void DrawingContext::transferMasked(int destX, int destY, const PixelView& image
     const int count = static_cast<int>(dst.right - dst.left);
     reportDamage(rectOf(dst));
     for (long long y = dst.top; y < dst.bottom; ++y) {
+        const auto r = static_cast<int>(sy + (y - dst.top));
+        if (y + kRowsFetchedAhead < dst.bottom) {
+            fetchRowForWriting(target_.row(static_cast<int>(y) + kRowsFetchedAhead) + dst.left,
+                               count);
+            fetchRowForReading(image.row(r + kRowsFetchedAhead) + sx, count);
+            fetchRowForReading(mask.row(r + kRowsFetchedAhead) + sx, count);
+        }
         Pixel* d = target_.row(static_cast<int>(y)) + dst.left;
-        const Pixel* s = image.row(static_cast<int>(sy + (y - dst.top))) + sx;
-        const Pixel* k = mask.row(static_cast<int>(sy + (y - dst.top))) + sx;
+        const Pixel* s = image.row(r) + sx;
+        const Pixel* k = mask.row(r) + sx;
         for (int i = 0; i < count; ++i) d[i] = (d[i] | ~k[i]) & s[i] & rgbMask;
     }
 }

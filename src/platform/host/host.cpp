@@ -28,6 +28,7 @@
 #include "process.h"
 #include "report.h"
 #include "synthetic_input.h"
+#include "window_system_wait.h"
 
 namespace platform {
 namespace detail {
@@ -291,11 +292,20 @@ SDL_Rect showArea(SDL_Surface* surface, const PixelRect& area, const PixelView& 
         const int firstY = (visible.y - host.offsetY) / s;
         const int lastY = (visible.y + visible.h - 1 - host.offsetY) / s;
         const std::size_t rowBytes = static_cast<std::size_t>(visible.w) * sizeof(Pixel);
+        const int fetchedPixels = lastX - firstX + 1;
         for (int dy = firstY; dy <= lastY; ++dy) {
             // The row's pixels from the first one shown on.
             const Pixel* from = pixels.row(dy - area.top) + (firstX - area.left);
             const int top = std::max(visible.y, host.offsetY + dy * s);
             const int bottom = std::min(visible.y + visible.h, host.offsetY + (dy + 1) * s);
+            if (dy + kRowsFetchedAhead <= lastY) {
+                fetchRowForReading(from + static_cast<long>(kRowsFetchedAhead) * pixels.stride,
+                                   fetchedPixels);
+                const int aheadTop = host.offsetY + (dy + kRowsFetchedAhead) * s;
+                const int aheadBottom = std::min(aheadTop + s, visible.y + visible.h);
+                for (int sy = aheadTop; sy < aheadBottom; ++sy)
+                    fetchRowForWriting(surfaceRow(sy) + visible.x, visible.w);
+            }
             Pixel* to = surfaceRow(top) + visible.x;
             if (s == 1 && alpha == 0) {
                 std::memcpy(to, from, rowBytes);
@@ -754,14 +764,29 @@ void forgetPushedEvents() {
     eventPushed = false;
 }
 
-// Waits in the window system until an event comes or `microseconds` pass; true for an event. SDL
-// reads the window system as it waits, but not the pads (the host reads them): while one is
-// open the wait goes in slices, and the pads are read after each. SDL waits in whole
-// milliseconds: the last part of one is slept, and what comes meanwhile is read by the next
-// pass.
+// Waits in the window system until an event comes or `microseconds` pass; true for an event.
+// Neither wait reads the pads (the host reads them): while one is open the wait goes in slices,
+// and the pads are read after each. On an X server the host sleeps on the connection itself, to
+// the microsecond. Elsewhere SDL waits, in whole milliseconds: the last part of one is slept,
+// and what comes meanwhile is read by the next pass.
 bool waitInWindowSystem(std::uint32_t microseconds) {
     using namespace std::chrono;
     const auto end = steady_clock::now() + std::chrono::microseconds(microseconds);
+    if (canWaitOnWindowSystem()) {
+        // One sleep to the microsecond on the connection itself (window_system_wait.h).
+        for (;;) {
+            const auto left = duration_cast<std::chrono::microseconds>(end - steady_clock::now());
+            if (left.count() <= 0) return false;
+            const bool padsOpen = gamepadWaitSlice(0xFFFFFFFFu) != 0xFFFFFFFFu;
+            const auto slice = padsOpen
+                                   ? std::min<std::int64_t>(left.count(), 1000LL * kPadReadInterval)
+                                   : left.count();
+            if (waitOnWindowSystem(static_cast<std::uint32_t>(slice))) return true;
+            if (!padsOpen) continue;
+            updateGamepads();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+        }
+    }
     for (;;) {
         const auto left = duration_cast<std::chrono::microseconds>(end - steady_clock::now());
         if (left.count() <= 0) return false;
@@ -914,7 +939,10 @@ Uint32 hostWindowId() {
 
 bool pushEvent(SDL_Event& e) {
     if (!host.sdlStarted) return false;
-    return SDL_PushEvent(&e) == 1;
+    const bool pushed = SDL_PushEvent(&e) == 1;
+    // From another thread, the event is news to a wait on the window system.
+    if (pushed) wakeWindowSystemWait();
+    return pushed;
 }
 
 }  // namespace
@@ -974,6 +1002,7 @@ void startHost(const char* applicationName) {
             const char* driver = SDL_GetCurrentVideoDriver();
             host.interactive = driver != nullptr && !detail::isUnseenDriver(driver);
             detail::createHostWindow();
+            if (host.interactive) detail::startWindowSystemWait(host.window);
         }
         if (!host.interactive) SDL_AddEventWatch(detail::noteEventPushed, nullptr);
         detail::startGamepads(detail::desktopKeyRepeat(host.window));
@@ -1020,6 +1049,7 @@ void stopHost() {
         if (c != nullptr) SDL_FreeCursor(c);
         c = nullptr;
     }
+    detail::stopWindowSystemWait();
     if (host.window != nullptr) SDL_DestroyWindow(host.window);
     if (host.sdlStarted && !host.interactive) SDL_DelEventWatch(detail::noteEventPushed, nullptr);
     detail::stopGamepads();

@@ -36,6 +36,25 @@ struct PixelView {
     bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
 };
 
+// Asks the processor to start fetching a row of `count` pixels that is read (written) a little
+// later. A frame copies rectangles a few cache lines wide whose rows lie far apart in
+// screen-sized blocks, cold: the processor's own prefetching does not follow such rows. Fetched
+// two rows ahead, a cold 32 x 32 copy between two such blocks took less than half the time on
+// this machine. The first lines start the fetch; the processor follows a longer row itself.
+constexpr int kRowsFetchedAhead = 2;
+inline void fetchRowForReading(const Pixel* row, int count) {
+    const auto* bytes = reinterpret_cast<const char*>(row);
+    const long length = static_cast<long>(count) * static_cast<long>(sizeof(Pixel));
+    for (long at = 0; at < length && at < 256; at += 64) __builtin_prefetch(bytes + at, 0);
+    if (length > 0) __builtin_prefetch(bytes + length - 1, 0);
+}
+inline void fetchRowForWriting(Pixel* row, int count) {
+    const auto* bytes = reinterpret_cast<const char*>(row);
+    const long length = static_cast<long>(count) * static_cast<long>(sizeof(Pixel));
+    for (long at = 0; at < length && at < 256; at += 64) __builtin_prefetch(bytes + at, 1);
+    if (length > 0) __builtin_prefetch(bytes + length - 1, 1);
+}
+
 // A rectangle of pixels: left, top, width, height; the right and bottom edges are exclusive
 // (right = left + width), as in the framework's ZRectangle. Empty when width or height <= 0.
 struct PixelRect {
