@@ -1,7 +1,7 @@
 // One frame of the sprite window under the game's load: 260 background cells of 32 x 32, about
-// 30 of them animated, and the masked 32 x 32 piece moving over them; the frame's update,
-// composition, copies to the window and the display's present. A second case adds a whole
-// repaint (redrawAll) for comparison.
+// 30 of them animated (the cells of one kind sharing their frames, as in the game), and the
+// masked 32 x 32 piece moving over them; the frame's update, composition, copies to the window
+// and the display's present. A second case adds a whole repaint (redrawAll) for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,12 +109,20 @@ void runFrames(benchmark::State& state, bool repaintAll, int scale = 1) {
     application->body = [&] {
         auto* window = new ZSpriteWindow;
         window->open();
+        // The tiles of one kind share their frames, as the game's do (each takes them from its
+        // kind's template).
+        auto* still = new ZSprite;
+        still->addFrame(frameOf(0x203040, false));
+        auto* animated = new ZSprite;
+        animated->addFrame(frameOf(0x203040, false));
+        for (int f = 1; f < 8; ++f) animated->addFrame(frameOf(0x102030 * f, false));
         for (int cell = 0; cell < 260; ++cell) {
             auto* tile = new ZSprite;
-            tile->addFrame(frameOf(0x203040, false));
             if (cell % 9 == 0) {  // 29 animated tiles, as the game's eaters, pickups and exits
-                for (int f = 1; f < 8; ++f) tile->addFrame(frameOf(0x102030 * f, false));
+                tile->setFramesFrom(animated->getFrames());
                 tile->setFramePeriod(10);
+            } else {
+                tile->setFramesFrom(still->getFrames());
             }
             tile->moveTo(32 * (cell % 20), 48 + 32 * (cell / 20));
             window->addBackSprite(tile);

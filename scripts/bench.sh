@@ -227,6 +227,7 @@ fi
 
 # Work of one frame apart from the X server's copy, headless, at display scales 1, 2 and 3.
 frame_csv=$("$build/bench/sprite_window_bench" --benchmark_filter='BM_FrameAtScale' \
+    --benchmark_repetitions="$rounds" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null)
 
 # Idle with a pad plugged in (bench/pad_idle: the game's start, the About box, with SDL's virtual
@@ -284,11 +285,12 @@ printf '| %-36s | %14s | %14s |\n' "  of them shown (something changed)" "${show
 if [ -n "${fps:-}" ] && [ "$fps" != "-" ]; then
     printf '| %-36s | %14s | %14s |\n' "moves per second (every 2nd frame)" "$(echo "scale=1; $fps / 2" | bc)" "$(echo "scale=1; $ref_fps / 2" | bc)"
 fi
-# The frame rows, their columns found by name in the header: the time against one memcpy of
-# the changed bytes, and against one copy of the changed rectangles row by row.
+# The frame rows (the medians of ROUNDS runs), their columns found by name in the header: the
+# time against one memcpy of the changed bytes, and against one copy of the changed rectangles
+# row by row.
 awk -F, '
     /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); column[$i] = i }; next }
-    /^"BM_FrameAtScale/ {
+    /^"BM_FrameAtScale\/[0-9]+_median"/ {
         scale = $1; gsub(/[^0-9]/, "", scale)
         printf "| %-36s | %11.1f us | %8.1fx memcpy |\n", "frame work at scale " scale,
             $column["cpu_time"], $column["vs_memcpy"]
