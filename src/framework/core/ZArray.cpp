@@ -116,7 +116,10 @@ void ZArray::resetAt(std::int32_t index) {
 }
 
 void ZArray::resetAll() {
-    for (std::int32_t i = 0; i < size; ++i) resetAt(i);
+    // An empty slot holds nothing to let go: the spare slots a bag keeps so that the frame path
+    // never allocates are passed over at a glance (a bag cleared every frame has 128 of them).
+    for (std::int32_t i = 0; i < size; ++i)
+        if (items[i] != 0) resetAt(i);
 }
 
 void ZArray::move(std::int32_t from, std::int32_t to, std::int32_t n) {
