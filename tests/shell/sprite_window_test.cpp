@@ -496,6 +496,48 @@ TEST_F(SpriteWindowTest, EveryFrameShowsTheWholeSceneComposedAfresh) {
     });
 }
 
+// A background sprite's new frame reaches the background only where the background is read
+// (a layer sprite's old place put back, getBackground), in the order the frames were drawn:
+// with cells that overlap, some of them masked, and the piece gliding across them, what the
+// background holds when it is read and what the display shows are still one scene, the piece
+// over the background, every few frames (each read draws everything that waited).
+TEST_F(SpriteWindowTest, OverlappingBackgroundSpritesReachTheBackgroundInOrder) {
+    onOpenWindow([&] {
+        const ZRectangle all(0, 0, 640, 480);
+        ZBitMap& background = window->getBackground();
+        background.fillRect(all, ZColor(0xC0C0, 0xA0A0, 0x6060));
+        for (int x = 0; x < 640; x += 16)
+            background.fillRect(ZRectangle(x, 0, 5, 480), ZColor(0x6060, 0x2020, 0x2020));
+        // A row of cells 20 apart, 32 wide: each overlaps the next; every third one masked, its
+        // frames with rings of different widths (one frame shows through the next).
+        for (int cell = 0; cell < 12; ++cell) {
+            const bool masked = cell % 3 == 2;
+            const auto tint = static_cast<Pixel>(0x101010 * (cell + 1));
+            ZSprite* tile = spriteOf(60 + 20 * cell, 100, frameOf(32, tint, masked ? 6 : 0));
+            tile->addFrame(frameOf(32, tint + 0x400000, masked ? 10 : 0));
+            tile->addFrame(frameOf(32, tint + 0x004000, masked ? 3 : 0));
+            tile->setFramePeriod(static_cast<std::int16_t>(1 + cell % 3));
+            window->addBackSprite(tile);
+        }
+        window->redrawAll();
+        ZSprite* piece = spriteOf(40, 96, frameOf(24, blue, 4));
+        addLayerOf({piece});
+
+        ZBitMap wholeScene;
+        wholeScene.create(ZSize(640, 480));
+        for (int step = 0; step < 84; ++step) {
+            piece->moveTo(40 + 4 * step, 96 + (step % 3) * 4);
+            frame();
+            platform::presentDisplay();
+            if (step % 7 != 6) continue;  // meanwhile the late draws pile up
+            window->getBackground().copyTo(wholeScene, all, all);
+            piece->draw(wholeScene);
+            ASSERT_EQ(firstDifference(platform::displayPixels(), wholeScene.getImagePixels()), "")
+                << "display after frame " << step;
+        }
+    });
+}
+
 // A frame is drawn straight into the window's pixels and shown from them where nothing else
 // lies over it. With another window over part of the sprite window (a dialog) and the piece
 // gliding in under it and out again, at scales 1 to 3: after every present the host window

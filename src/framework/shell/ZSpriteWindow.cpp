@@ -78,6 +78,7 @@ ZSpriteWindow::ZSpriteWindow() : framePhase(0), frameInterval(10) {
     redrawList.setMinSize(kRedrawListSlots);
     backSprites.setGrowSize(kBackSpriteSlots);
     backSprites.setMinSize(kBackSpriteSlots);
+    lateDraws.reserve(kBackSpriteSlots);
     frameTimer.start(static_cast<std::uint32_t>(frameInterval));
     ZRectangle screen;
     if (gMachine != nullptr) {
@@ -97,6 +98,7 @@ ZSpriteWindow::~ZSpriteWindow() {
     layers.clear();
     stopWatchingBackSprites();
     backSprites.clear();
+    forgetLateDraws();
     background.release();
     composition.release();
 }
@@ -124,6 +126,7 @@ void ZSpriteWindow::createBuffers() {
     const ZSize size(contentRect.getWidth(), contentRect.getHeight());
     const ZColor black = gMachine != nullptr ? gMachine->black : ZColor(0, 0, 0);
     background.create(size);
+    forgetLateDraws();  // they were for the background made anew here
     prepareDrawing();
     const platform::DrawingContext* context = getDeviceContext();
     if (context != nullptr && context->pixels().width == size.getWidth() &&
@@ -262,8 +265,8 @@ void ZSpriteWindow::composeSprites() {
     for (std::size_t i = 0; i < backCount(); ++i) {
         ZSprite& sprite = backAt(i);
         if (!sprite.isChanged()) continue;
-        sprite.draw(background);
         sprite.draw(composition);
+        drawLater(sprite);
     }
 
     // Erase where the changed and the just hidden layer sprites were.
@@ -279,6 +282,7 @@ void ZSpriteWindow::composeSprites() {
             ZRectangle dirty;
             unionInto(dirty, sprite->getPreviousRect(), sprite->getRect());
             sprite->setDirtyRect(dirty);
+            drawLateInto(&sprite->getPreviousRect());
             background.copyTo(composition, sprite->getPreviousRect(), sprite->getPreviousRect());
         }
     }
@@ -355,6 +359,7 @@ void ZSpriteWindow::redrawAll() {
     }
     getLocalRect(contentRect);
     followWindowPixels();
+    drawLateInto(nullptr);
     background.drawTo(composition, contentRect);
     updateSprites();
     composeSprites();
@@ -365,6 +370,76 @@ void ZSpriteWindow::redrawAll() {
 void ZSpriteWindow::showRect(const ZRectangle& rect) {
     followWindowPixels();
     copyToWindow(rect);
+}
+
+ZBitMap& ZSpriteWindow::getBackground() {
+    drawLateInto(nullptr);
+    return background;
+}
+
+namespace {
+bool meets(const ZRectangle& a, const ZRectangle& b) {
+    return a.getLeft() < b.getRight() && b.getLeft() < a.getRight() && a.getTop() < b.getBottom() &&
+           b.getTop() < a.getBottom();
+}
+bool within(const ZRectangle& inner, const ZRectangle& outer) {
+    return inner.getLeft() >= outer.getLeft() && inner.getTop() >= outer.getTop() &&
+           inner.getRight() <= outer.getRight() && inner.getBottom() <= outer.getBottom();
+}
+}  // namespace
+
+void ZSpriteWindow::drawLater(ZSprite& sprite) {
+    ZSpriteFrame* frame = sprite.getCurrentFrame();
+    if (frame == nullptr) return;
+    const ZRectangle& rect = sprite.getRect();
+    if (lateDraws.size() == lateDraws.capacity()) drawLateInto(nullptr);
+    if (!frame->hasMask()) {
+        // An opaque frame covers all of what was to be drawn inside its rectangle before it:
+        // an animated cell waits once, with its latest frame.
+        std::size_t kept = 0;
+        for (LateDraw& late : lateDraws) {
+            if (within(late.rect, rect)) {
+                ZThing::unassign(late.frame);
+            } else {
+                lateDraws[kept++] = late;
+            }
+        }
+        lateDraws.resize(kept);
+    }
+    lateDraws.push_back(LateDraw{ZThing::assign(frame), rect});
+}
+
+void ZSpriteWindow::drawLateInto(const ZRectangle* area) {
+    if (lateDraws.empty()) return;
+    if (area != nullptr) {
+        // A draw left waiting must not lie under a later one drawn now: it would end up over
+        // it. Then (seldom: background sprites overlap) everything is drawn.
+        for (std::size_t j = 0; j < lateDraws.size() && area != nullptr; ++j) {
+            if (!meets(lateDraws[j].rect, *area)) continue;
+            for (std::size_t k = 0; k < j; ++k) {
+                if (!meets(lateDraws[k].rect, *area) &&
+                    meets(lateDraws[k].rect, lateDraws[j].rect)) {
+                    area = nullptr;
+                    break;
+                }
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (LateDraw& late : lateDraws) {
+        if (area != nullptr && !meets(late.rect, *area)) {
+            lateDraws[kept++] = late;
+            continue;
+        }
+        late.frame->drawTo(background, late.rect);
+        ZThing::unassign(late.frame);
+    }
+    lateDraws.resize(kept);
+}
+
+void ZSpriteWindow::forgetLateDraws() {
+    for (LateDraw& late : lateDraws) ZThing::unassign(late.frame);
+    lateDraws.clear();
 }
 
 ZBitMap& ZSpriteWindow::getComposition() {
@@ -401,6 +476,7 @@ void ZSpriteWindow::followWindowPixels() {
         // window). The old ones may be gone already: the composition takes pixels of its own,
         // made afresh from the background and the shown layer sprites.
         composition.create(ZSize(size.getWidth(), size.getHeight()));
+        drawLateInto(nullptr);
         background.copyTo(composition, size, size);
         for (std::int32_t l = 0; l < layers.getCount(); ++l) {
             ZSpriteLayer* layer = layerAt(layers, l);

@@ -3,7 +3,10 @@
 //
 // Two bitmaps of the window's size: the background (the static scene, and the current frame of
 // every background sprite) and the composition (background plus layer sprites), which is what
-// the window shows. Once the window is open the composition is a view of the window's own
+// the window shows. A background sprite's new frame goes into the composition at once and into
+// the background when the background is next read there (a layer sprite's old place put back,
+// a whole redraw, getBackground): most animated cells are never read back, so a frame writes
+// them once instead of twice. Once the window is open the composition is a view of the window's own
 // pixels, so that a frame draws each change once, straight where the display takes it from.
 // Each frame advances the sprites (updateSprites), repaints in the composition only what
 // changed (composeSprites) and shows only the changed rectangles (showSprites): they alone
@@ -21,6 +24,7 @@
 #include "ZMenuWindow.h"
 #include "ZRectangle.h"
 #include "ZSprite.h"
+#include "ZSpriteFrame.h"
 #include "ZTimer.h"
 
 class ZSpriteLayer;
@@ -72,7 +76,8 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     // composition is in the window's pixels at once, but shown only by this or a frame.
     void showRect(const ZRectangle& rect);
 
-    ZBitMap& getBackground() { return background; }
+    // The background, with every background sprite's current frame drawn in.
+    ZBitMap& getBackground();
     // The composition, over the window's pixels wherever they now lie.
     ZBitMap& getComposition();
     const ZBag& getLayers() const { return layers; }
@@ -109,8 +114,22 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     // another window as well, or the order numbers ran out).
     void visitAllBackSprites();
 
+    // A background sprite's frame that the composition shows and the background does not yet
+    // hold. The frame is held (assigned) until drawn: the sprite may go meanwhile.
+    struct LateDraw {
+        ZSpriteFrame* frame;
+        ZRectangle rect;
+    };
+    // `sprite`'s current frame is to go into the background (after every late draw before it).
+    void drawLater(ZSprite& sprite);
+    // The late draws that meet `area` (all of them without one) into the background, in order.
+    void drawLateInto(const ZRectangle* area);
+    void forgetLateDraws();
+
     ZBitMap background;
     ZBitMap composition;
+    // In the order they were made; room for kBackSpriteSlots is kept (a frame never allocates).
+    std::vector<LateDraw> lateDraws;
     ZBag layers;
     ZBag redrawList;
     ZBag backSprites;
