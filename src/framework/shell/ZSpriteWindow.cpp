@@ -378,10 +378,6 @@ ZBitMap& ZSpriteWindow::getBackground() {
 }
 
 namespace {
-bool meets(const ZRectangle& a, const ZRectangle& b) {
-    return a.getLeft() < b.getRight() && b.getLeft() < a.getRight() && a.getTop() < b.getBottom() &&
-           b.getTop() < a.getBottom();
-}
 bool within(const ZRectangle& inner, const ZRectangle& outer) {
     return inner.getLeft() >= outer.getLeft() && inner.getTop() >= outer.getTop() &&
            inner.getRight() <= outer.getRight() && inner.getBottom() <= outer.getBottom();
@@ -415,10 +411,10 @@ void ZSpriteWindow::drawLateInto(const ZRectangle* area) {
         // A draw left waiting must not lie under a later one drawn now: it would end up over
         // it. Then (seldom: background sprites overlap) everything is drawn.
         for (std::size_t j = 0; j < lateDraws.size() && area != nullptr; ++j) {
-            if (!meets(lateDraws[j].rect, *area)) continue;
+            if (!lateDraws[j].rect.intersects(*area)) continue;
             for (std::size_t k = 0; k < j; ++k) {
-                if (!meets(lateDraws[k].rect, *area) &&
-                    meets(lateDraws[k].rect, lateDraws[j].rect)) {
+                if (!lateDraws[k].rect.intersects(*area) &&
+                    lateDraws[k].rect.intersects(lateDraws[j].rect)) {
                     area = nullptr;
                     break;
                 }
@@ -427,7 +423,7 @@ void ZSpriteWindow::drawLateInto(const ZRectangle* area) {
     }
     std::size_t kept = 0;
     for (LateDraw& late : lateDraws) {
-        if (area != nullptr && !meets(late.rect, *area)) {
+        if (area != nullptr && !late.rect.intersects(*area)) {
             lateDraws[kept++] = late;
             continue;
         }

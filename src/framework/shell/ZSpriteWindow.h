@@ -6,8 +6,9 @@
 // the window shows. A background sprite's new frame goes into the composition at once and into
 // the background when the background is next read there (a layer sprite's old place put back,
 // a whole redraw, getBackground): most animated cells are never read back, so a frame writes
-// them once instead of twice. Once the window is open the composition is a view of the window's own
-// pixels, so that a frame draws each change once, straight where the display takes it from.
+// them once instead of twice. Once the window is open the composition is a view of the
+// window's own pixels, so that a frame draws each change once, straight where the display
+// takes it from.
 // Each frame advances the sprites (updateSprites), repaints in the composition only what
 // changed (composeSprites) and shows only the changed rectangles (showSprites): they alone
 // reach the display. Nothing in a frame allocates.

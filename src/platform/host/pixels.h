@@ -42,17 +42,18 @@ struct PixelView {
 // two rows ahead, a cold 32 x 32 copy between two such blocks took less than half the time on
 // this machine. The first lines start the fetch; the processor follows a longer row itself.
 constexpr int kRowsFetchedAhead = 2;
-inline void fetchRowForReading(const Pixel* row, int count) {
+template <bool ForWriting>
+inline void fetchRow(const Pixel* row, int count) {
     const auto* bytes = reinterpret_cast<const char*>(row);
     const long length = static_cast<long>(count) * static_cast<long>(sizeof(Pixel));
-    for (long at = 0; at < length && at < 256; at += 64) __builtin_prefetch(bytes + at, 0);
-    if (length > 0) __builtin_prefetch(bytes + length - 1, 0);
+    for (long at = 0; at < length && at < 256; at += 64) __builtin_prefetch(bytes + at, ForWriting);
+    if (length > 0) __builtin_prefetch(bytes + length - 1, ForWriting);
 }
-inline void fetchRowForWriting(Pixel* row, int count) {
-    const auto* bytes = reinterpret_cast<const char*>(row);
-    const long length = static_cast<long>(count) * static_cast<long>(sizeof(Pixel));
-    for (long at = 0; at < length && at < 256; at += 64) __builtin_prefetch(bytes + at, 1);
-    if (length > 0) __builtin_prefetch(bytes + length - 1, 1);
+inline void fetchRowForReading(const Pixel* row, int count) {
+    fetchRow<false>(row, count);
+}
+inline void fetchRowForWriting(const Pixel* row, int count) {
+    fetchRow<true>(row, count);
 }
 
 // A rectangle of pixels: left, top, width, height; the right and bottom edges are exclusive
