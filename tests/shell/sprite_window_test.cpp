@@ -516,7 +516,8 @@ TEST_F(SpriteWindowTest, OverlappingBackgroundSpritesReachTheBackgroundInOrder) 
             ZSprite* tile = spriteOf(60 + 20 * cell, 100, frameOf(32, tint, masked ? 6 : 0));
             tile->addFrame(frameOf(32, tint + 0x400000, masked ? 10 : 0));
             tile->addFrame(frameOf(32, tint + 0x004000, masked ? 3 : 0));
-            tile->setFramePeriod(static_cast<std::int16_t>(1 + cell % 3));
+            // The masked ones change every frame: several frames wait over one another.
+            tile->setFramePeriod(static_cast<std::int16_t>(masked ? 1 : 1 + cell % 3));
             window->addBackSprite(tile);
         }
         window->redrawAll();

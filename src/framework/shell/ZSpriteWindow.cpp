@@ -377,57 +377,57 @@ ZBitMap& ZSpriteWindow::getBackground() {
     return background;
 }
 
-namespace {
-bool within(const ZRectangle& inner, const ZRectangle& outer) {
-    return inner.getLeft() >= outer.getLeft() && inner.getTop() >= outer.getTop() &&
-           inner.getRight() <= outer.getRight() && inner.getBottom() <= outer.getBottom();
-}
-}  // namespace
-
 void ZSpriteWindow::drawLater(ZSprite& sprite) {
     ZSpriteFrame* frame = sprite.getCurrentFrame();
     if (frame == nullptr) return;
-    const ZRectangle& rect = sprite.getRect();
-    if (lateDraws.size() == lateDraws.capacity()) drawLateInto(nullptr);
-    if (!frame->hasMask()) {
-        // An opaque frame covers all of what was to be drawn inside its rectangle before it:
-        // an animated cell waits once, with its latest frame.
-        std::size_t kept = 0;
-        for (LateDraw& late : lateDraws) {
-            if (within(late.rect, rect)) {
-                ZThing::unassign(late.frame);
-            } else {
-                lateDraws[kept++] = late;
-            }
+    const LateDraw draw = LateDraw::of(frame, sprite.getRect());
+    // The latest draw that meets this one: where it lies wholly inside and the new frame is
+    // opaque, the new one takes its place (it covers all of it, and nothing after it meets it):
+    // an animated cell waits once, with its latest frame.
+    for (std::size_t i = lateDraws.size(); i-- > 0;) {
+        LateDraw& late = lateDraws[i];
+        if (!late.meets(draw)) continue;
+        if (!frame->hasMask() && late.within(draw)) {
+            ZThing::unassign(late.frame);
+            late = draw;
+            ZThing::assign(frame);
+            return;
         }
-        lateDraws.resize(kept);
+        break;
     }
-    lateDraws.push_back(LateDraw{ZThing::assign(frame), rect});
+    if (lateDraws.size() == lateDraws.capacity()) drawLateInto(nullptr);
+    lateDraws.push_back(draw);
+    ZThing::assign(frame);
 }
 
 void ZSpriteWindow::drawLateInto(const ZRectangle* area) {
     if (lateDraws.empty()) return;
-    if (area != nullptr) {
+    bool all = area == nullptr;
+    const LateDraw read = all ? LateDraw{} : LateDraw::of(nullptr, *area);
+    if (!all) {
         // A draw left waiting must not lie under a later one drawn now: it would end up over
         // it. Then (seldom: background sprites overlap) everything is drawn.
-        for (std::size_t j = 0; j < lateDraws.size() && area != nullptr; ++j) {
-            if (!lateDraws[j].rect.intersects(*area)) continue;
+        bool any = false;
+        for (std::size_t j = 0; j < lateDraws.size() && !all; ++j) {
+            if (!lateDraws[j].meets(read)) continue;
+            any = true;
             for (std::size_t k = 0; k < j; ++k) {
-                if (!lateDraws[k].rect.intersects(*area) &&
-                    lateDraws[k].rect.intersects(lateDraws[j].rect)) {
-                    area = nullptr;
+                if (!lateDraws[k].meets(read) && lateDraws[k].meets(lateDraws[j])) {
+                    all = true;
                     break;
                 }
             }
         }
+        if (!any) return;
     }
     std::size_t kept = 0;
     for (LateDraw& late : lateDraws) {
-        if (area != nullptr && !late.rect.intersects(*area)) {
+        if (!all && !late.meets(read)) {
             lateDraws[kept++] = late;
             continue;
         }
-        late.frame->drawTo(background, late.rect);
+        late.frame->drawTo(background, ZRectangle(late.left, late.top, late.right - late.left,
+                                                  late.bottom - late.top));
         ZThing::unassign(late.frame);
     }
     lateDraws.resize(kept);

@@ -119,7 +119,20 @@ class ZSpriteWindow : public ZMenuWindow, private ZSpriteWatcher {
     // hold. The frame is held (assigned) until drawn: the sprite may go meanwhile.
     struct LateDraw {
         ZSpriteFrame* frame;
-        ZRectangle rect;
+        // The rectangle's edges (right and bottom exclusive), kept plain: the list is searched
+        // and compacted every frame.
+        std::int32_t left, top, right, bottom;
+        static LateDraw of(ZSpriteFrame* frame, const ZRectangle& rect) {
+            return {frame, rect.getLeft(), rect.getTop(), rect.getRight(), rect.getBottom()};
+        }
+        bool meets(const LateDraw& other) const {
+            return left < other.right && other.left < right && top < other.bottom &&
+                   other.top < bottom;
+        }
+        bool within(const LateDraw& other) const {
+            return left >= other.left && top >= other.top && right <= other.right &&
+                   bottom <= other.bottom;
+        }
     };
     // `sprite`'s current frame is to go into the background (after every late draw before it).
     void drawLater(ZSprite& sprite);
