@@ -23,6 +23,8 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    # The X servers were started inside $(...) (start_x): their pids are in files.
+    for f in "$work"/xvfb.*.pid; do [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -33,7 +35,7 @@ start_x() {
     local fifo="$work/displayfd.$1"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    pids+=($!)
+    echo $! >"$work/xvfb.$1.pid"  # called as $(start_x ...): a subshell's pids+= would be lost
     local number
     read -r number <"$fifo"
     echo "$number"
